@@ -1,0 +1,79 @@
+// The native back-end: long double is the x87 80-bit format on x86-64 with GCC or Clang.
+//
+// The compiler is free to move floating-point arithmetic across calls that read the status
+// flags (GCC does so at -O2 even with -frounding-math). So each operation reads its operands
+// from, and writes its result to, volatile memory: volatile accesses stay in program order
+// relative to the opaque calls of <cfenv>, which pins every rounding between them and stops
+// constant folding.
+#pragma once
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+
+namespace korvane {
+
+struct Extended {
+  long double v = 0.0L;
+};
+
+namespace x87 {
+inline long double Pinned(long double x) {
+  volatile long double slot = x;
+  return slot;
+}
+inline Extended Result(long double x) {
+  volatile long double slot = x;
+  return Extended{slot};
+}
+}  // namespace x87
+
+inline void ClearFpErrors() { std::feclearexcept(FE_ALL_EXCEPT); }
+inline bool HasFpErrors() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
+
+inline Extended ExtFromDouble(double d) { return x87::Result(static_cast<long double>(d)); }
+inline Extended ExtFromInt(std::int64_t i) { return x87::Result(static_cast<long double>(i)); }
+
+inline Extended Add(Extended a, Extended b) {
+  return x87::Result(x87::Pinned(a.v) + x87::Pinned(b.v));
+}
+inline Extended Sub(Extended a, Extended b) {
+  return x87::Result(x87::Pinned(a.v) - x87::Pinned(b.v));
+}
+inline Extended Mul(Extended a, Extended b) {
+  return x87::Result(x87::Pinned(a.v) * x87::Pinned(b.v));
+}
+inline Extended Div(Extended a, Extended b) {
+  return x87::Result(x87::Pinned(a.v) / x87::Pinned(b.v));
+}
+inline Extended Neg(Extended a) { return Extended{-a.v}; }
+inline Extended Abs(Extended a) { return Extended{std::fabs(a.v)}; }
+
+// Round to an integral value, halves to even (the default rounding mode).
+inline Extended RoundToIntegral(Extended a) { return x87::Result(std::rint(x87::Pinned(a.v))); }
+
+// Round to a signed 64-bit integer, halves to even; out of range raises the invalid flag.
+inline std::int64_t RoundToInt64(Extended a) {
+  volatile long long r = std::llrint(x87::Pinned(a.v));
+  return r;
+}
+
+// Round to a double; beyond its range raises the overflow flag.
+inline double ToDouble(Extended a) {
+  volatile double r = static_cast<double>(x87::Pinned(a.v));
+  return r;
+}
+
+inline bool Less(Extended a, Extended b) { return a.v < b.v; }
+inline bool GreaterEq(Extended a, Extended b) { return a.v >= b.v; }
+inline bool Equal(Extended a, Extended b) { return a.v == b.v; }
+
+inline bool IsZero(Extended a) { return a.v == 0.0L; }
+inline bool IsNaN(Extended a) { return std::isnan(a.v); }
+inline bool IsInf(Extended a) { return std::isinf(a.v); }
+inline bool SignBit(Extended a) { return std::signbit(a.v); }
+
+// The exponent b of a finite non-zero value: value = m x 2^b with 1 <= m < 2.
+inline int Exponent2(Extended a) { return std::ilogb(a.v); }
+
+}  // namespace korvane

@@ -1,0 +1,18 @@
+// The one character of a decimal separator as UTF-8, the encoding of every text the model sees.
+#pragma once
+
+#include <string_view>
+
+namespace korvane {
+
+class Utf8Char {
+ public:
+  explicit Utf8Char(char32_t c);
+  std::string_view View() const { return {bytes_, size_}; }
+
+ private:
+  char bytes_[4] = {};
+  std::size_t size_ = 0;
+};
+
+}  // namespace korvane
