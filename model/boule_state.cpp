@@ -11,20 +11,20 @@ Extended Checked(Extended r) {
   return r;
 }
 
-double Stored(Extended r) {
-  const double d = ToDouble(r);
-  RaiseFpErrors();
-  return d;
-}
-
 Extended Ext(double d) { return ExtFromDouble(d); }
 
 }  // namespace
 
-void Advance(TBouleState& s) {
+double StoreDouble(Extended value) {
   ClearFpErrors();
-  s.X1 = Stored(Add(Ext(s.X1), Ext(s.V1)));
-  s.X2 = Stored(Add(Ext(s.X2), Ext(s.V2)));
+  const double d = ToDouble(value);
+  RaiseFpErrors();
+  return d;
+}
+
+void Advance(TBouleState& s) {
+  s.X1 = StoreDouble(Add(Ext(s.X1), Ext(s.V1)));
+  s.X2 = StoreDouble(Add(Ext(s.X2), Ext(s.V2)));
 }
 
 bool InContact(const TBouleState& s, std::int32_t width1) {
@@ -42,10 +42,10 @@ void ApplyImpact(TBouleState& s) {
   const Extended ePlus1 = Add(e, one);
 
   const Extended n1 = Add(Mul(two, c), Mul(Sub(e, one), a));
-  s.V1 = Stored(Checked(Div(n1, ePlus1)));
+  s.V1 = StoreDouble(Checked(Div(n1, ePlus1)));
 
   const Extended n2 = Add(Mul(Mul(two, e), a), Mul(Sub(one, e), c));
-  s.V2 = Stored(Checked(Div(n2, ePlus1)));
+  s.V2 = StoreDouble(Checked(Div(n2, ePlus1)));
 }
 
 bool Step(TBouleState& s, std::int32_t width1) {

@@ -25,6 +25,10 @@ struct TBouleState {
   double V2Init = 0;
 };
 
+// A value rounded to a double, as every field of the state is stored: beyond a double's range it
+// throws EOverflow.
+double StoreDouble(Extended value);
+
 // X1 += V1, then X2 += V2, each stored before the next. A sum beyond the range of a double
 // throws EOverflow and leaves that position as it was.
 void Advance(TBouleState& s);
