@@ -1,0 +1,71 @@
+// The program's one window: the input grid, the Start/Stop and Reset buttons, the two ball
+// pictures, the run timer, and the two-ball state they drive.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "boule_state.h"
+#include "picture.h"
+
+class TfrmMain : public QWidget {
+ public:
+  TfrmMain();
+
+  // The controls, in creation order; each also carries its name as its object name.
+  QLineEdit* edtX1;
+  QLineEdit* edtM1;
+  QLineEdit* edtV1;
+  QLineEdit* edtV2;
+  QLineEdit* edtX2;
+  QLineEdit* edtM2;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QPushButton* btnStart;
+  TImage* imgB1;
+  TImage* imgB2;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* Label12;
+  QTimer* tmBoule;
+  QPushButton* btnReset;
+
+  void btnStartClick(QObject* Sender);
+  void tmBouleTimer(QObject* Sender);
+  void btnResetClick(QObject* Sender);
+  void edtX1Change(QObject* Sender);
+  void FormCreate(QObject* Sender);
+  void FormResize(QObject* Sender);
+
+  korvane::TBouleState State;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectEvents();
+  void PlacePicturesHorizontally();
+  void SwitchTimerOn();
+  void Pause();
+  void FitOuterSize();
+
+  bool outerSizeFitted_ = false;
+};
+
+// The main window of the running program.
+extern TfrmMain* frmMain;

@@ -1,0 +1,12 @@
+// The application's title, shown as the caption of error boxes: the program file's name without
+// its folder, cut at its first dot, every letter after the first in lower case.
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+QString TitleFromProgramPath(const QString& path);
+QString ApplicationTitle();  // of the running program
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#include "design_fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+// Liberation Sans comes within a pixel or two of the design's label widths; the usual fallback
+// face is much wider, so it is named rather than left to the font matcher.
+QString Family() {
+  static const QString family = [] {
+    const QStringList available = QFontDatabase::families();
+    for (const char* candidate : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
+      if (available.contains(QLatin1String(candidate), Qt::CaseInsensitive)) {
+        return QString::fromLatin1(candidate);
+      }
+    }
+    return QFont().family();
+  }();
+  return family;
+}
+
+}  // namespace
+
+QFont DesignFont(int pixelHeight, bool bold) {
+  QFont font(Family());
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferMatch);
+  return font;
+}
+
+}  // namespace ui

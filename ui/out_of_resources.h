@@ -1,0 +1,13 @@
+// The timer could not be switched on: the system had no timer to give.
+#pragma once
+
+#include "errors.h"
+
+namespace ui {
+
+class EOutOfResources : public korvane::Exception {
+ public:
+  EOutOfResources() : korvane::Exception("Not enough timers available") {}
+};
+
+}  // namespace ui
