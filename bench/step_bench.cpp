@@ -1,0 +1,72 @@
+// The work of one tick: a Step with and without an impact, and placing a picture from a text.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench_inputs.h"
+#include "boule_state.h"
+#include "number_text.h"
+
+namespace korvane::bench {
+namespace {
+
+constexpr std::int32_t kWidth1 = 50;
+
+// Moving apart from the start, so no tick ever touches.
+void BM_StepApart(benchmark::State& state) {
+  TBouleState s;
+  s.X1 = 1.1;
+  s.X2 = 5;
+  s.V1 = -0.06;
+  s.V2 = 0.07;
+  s.M1 = 1;
+  s.M2 = 1;
+  std::int64_t impacts = 0;
+  for (auto _ : state) {
+    impacts += Step(s, kWidth1);
+    benchmark::DoNotOptimize(s);
+  }
+  if (impacts != 0)
+    state.SkipWithError("the balls touched");
+}
+
+// Overlapping with equal masses: every tick touches and exchanges the velocities, so the balls
+// stay together and the next tick touches again.
+void BM_StepImpact(benchmark::State& state) {
+  TBouleState s;
+  s.X1 = 1.1;
+  s.X2 = 1.1;
+  s.V1 = 0.07;
+  s.V2 = -0.06;
+  s.M1 = 2;
+  s.M2 = 2;
+  std::int64_t impacts = 0;
+  for (auto _ : state) {
+    impacts += Step(s, kWidth1);
+    benchmark::DoNotOptimize(s);
+  }
+  if (impacts != state.iterations())
+    state.SkipWithError("a tick missed the impact");
+}
+
+// The column of each position text a run writes, read back as the window does.
+void BM_ToPixels(benchmark::State& state) {
+  std::vector<Extended> metres;
+  for (const std::string& text : Texts(RunValues(), ','))
+    metres.push_back(StrToFloat(text, ','));
+  for (auto _ : state) {
+    for (Extended m : metres) {
+      std::int32_t column = ToPixels(m);
+      benchmark::DoNotOptimize(column);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(metres.size()));
+}
+
+BENCHMARK(BM_StepApart);
+BENCHMARK(BM_StepImpact);
+BENCHMARK(BM_ToPixels);
+
+}  // namespace
+}  // namespace korvane::bench
