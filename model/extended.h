@@ -7,7 +7,11 @@
 
 #include <cstdint>
 
+#if defined(KORVANE_EXTENDED_MPFR)
+#include "extended_mpfr.h"
+#else
 #include "extended_x87.h"
+#endif
 
 namespace korvane {
 
