@@ -1,0 +1,32 @@
+# The installed files agree with each other: the desktop file starts the installed program and
+# names the installed icon, and the metainfo describes that desktop file, program and version.
+#   cmake -DROOT=<DESTDIR/prefix> -DAPP_ID=... -DVERSION=... -P check_app_id.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(expect what actual wanted)
+  if(NOT actual STREQUAL wanted)
+    message(FATAL_ERROR "${what} is '${actual}', expected '${wanted}'")
+  endif()
+endfunction()
+
+file(STRINGS "${ROOT}/share/applications/${APP_ID}.desktop" exec REGEX "^Exec=")
+file(STRINGS "${ROOT}/share/applications/${APP_ID}.desktop" icon REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" program "${exec}")
+string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+if(NOT EXISTS "${ROOT}/bin/${program}")
+  message(FATAL_ERROR "the desktop file starts '${program}', which is not in bin/")
+endif()
+expect("The desktop file's icon" "${icon}" "${APP_ID}")
+
+file(READ "${ROOT}/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
+string(REGEX MATCH "<id>([^<]*)</id>" _ "${metainfo}")
+expect("The metainfo id" "${CMAKE_MATCH_1}" "${APP_ID}")
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" _ "${metainfo}")
+expect("The metainfo's launchable" "${CMAKE_MATCH_1}" "${APP_ID}.desktop")
+string(REGEX MATCH "<binary>([^<]*)</binary>" _ "${metainfo}")
+expect("The metainfo's binary" "${CMAKE_MATCH_1}" "${program}")
+string(REGEX MATCH "<icon type=\"stock\">([^<]*)</icon>" _ "${metainfo}")
+expect("The metainfo's icon" "${CMAKE_MATCH_1}" "${APP_ID}")
+# Releases are listed newest first: the first one is the version being built.
+string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
+expect("The newest release in the metainfo" "${CMAKE_MATCH_1}" "${VERSION}")

@@ -1,0 +1,40 @@
+# The installed files, checked as a distribution would: staged into an empty DESTDIR, read back,
+# validated with the freedesktop.org and AppStream tools, and packaged for Debian.
+set(checks ${CMAKE_CURRENT_SOURCE_DIR}/checks)
+set(stage ${CMAKE_CURRENT_BINARY_DIR}/stage)
+set(stage_prefix /usr)
+set(stage_root ${stage}${stage_prefix})
+
+add_test(NAME packaging_stage
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DDESTDIR=${stage}
+          -DPREFIX=${stage_prefix} -DCONFIG=$<CONFIG> -P ${checks}/stage_install.cmake)
+set_tests_properties(packaging_stage PROPERTIES FIXTURES_SETUP korvane_stage)
+
+add_test(NAME packaging_layout
+  COMMAND ${CMAKE_COMMAND} -DDESTDIR=${stage} -DPREFIX=${stage_prefix}
+          -DEXPECTED=${checks}/expected_files.txt -P ${checks}/check_layout.cmake)
+add_test(NAME packaging_app_id
+  COMMAND ${CMAKE_COMMAND} -DROOT=${stage_root} -DAPP_ID=${KORVANE_APP_ID}
+          -DVERSION=${PROJECT_VERSION} -P ${checks}/check_app_id.cmake)
+# Both tools come from Debian's desktop-file-utils and appstream (tools/install-deps.sh).
+add_test(NAME packaging_desktop_file_validate
+  COMMAND desktop-file-validate ${stage_root}/share/applications/${KORVANE_APP_ID}.desktop)
+add_test(NAME packaging_metainfo_validate
+  COMMAND appstreamcli validate --no-net
+          ${stage_root}/share/metainfo/${KORVANE_APP_ID}.metainfo.xml)
+# The whole tree: the metainfo's desktop file and icon must be where it says they are.
+add_test(NAME packaging_metainfo_validate_tree
+  COMMAND appstreamcli validate-tree --no-net ${stage_root})
+set_tests_properties(packaging_layout packaging_app_id packaging_desktop_file_validate
+  packaging_metainfo_validate packaging_metainfo_validate_tree
+  PROPERTIES FIXTURES_REQUIRED korvane_stage)
+# desktop-file-validate fails only on errors; its warnings are faults here too. Its hints are
+# advice and pass (Education and Science are both main categories, and both are wanted).
+set_tests_properties(packaging_desktop_file_validate
+  PROPERTIES FAIL_REGULAR_EXPRESSION "error: |warning: ")
+
+add_test(NAME packaging_deb
+  COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND}
+          -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+          -DOUT=${CMAKE_CURRENT_BINARY_DIR}/deb -DVERSION=${PROJECT_VERSION}
+          -DEXPECTED=${checks}/expected_files.txt -P ${checks}/check_deb.cmake)
