@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "boule_state.h"
-#include "errors.h"
 #include "case_name.h"
+#include "errors.h"
 #include "ext_testing.h"
 #include "number_text.h"
 
@@ -29,7 +29,8 @@ TBouleState Balls(double x1, double x2, double v1, double v2, double m1, double 
 TEST(BouleState, StartsAllZero) {
   const TBouleState s;
   const double* fields = &s.X1;
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(fields[i], 0.0) << i;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(fields[i], 0.0) << i;
   static_assert(sizeof(TBouleState) == 10 * sizeof(double));
 }
 
@@ -172,10 +173,24 @@ struct ColumnCase {
 
 // Read from the text, never via a double: several of these land a column off otherwise.
 const ColumnCase kColumns[] = {
-    {"1", 100},       {"5", 500},       {"-1,04", -104},  {"0,125", 12},  {"0,375", 38},
-    {"0,005", 0},     {"0,015", 2},     {"0,295", 29},    {"2,675", 268}, {"9,355", 935},
-    {"9,765", 977},   {"-0,005", 0},    {"4,30999999999999", 431},        {"3", 300},
-    {"1,1", 110},     {"4,97", 497},    {"-0,125", -12},  {"0", 0},
+    {"1", 100},
+    {"5", 500},
+    {"-1,04", -104},
+    {"0,125", 12},
+    {"0,375", 38},
+    {"0,005", 0},
+    {"0,015", 2},
+    {"0,295", 29},
+    {"2,675", 268},
+    {"9,355", 935},
+    {"9,765", 977},
+    {"-0,005", 0},
+    {"4,30999999999999", 431},
+    {"3", 300},
+    {"1,1", 110},
+    {"4,97", 497},
+    {"-0,125", -12},
+    {"0", 0},
 };
 
 TEST(ToPixels, RoundsTheExtendedProductHalfToEven) {
@@ -203,9 +218,9 @@ TEST(IsOutOfView, BothBoundsAreStrict) {
     std::int32_t left, width, client;
     bool out;
   } cases[] = {
-      {712, 100, 711, true},          {711, 100, 711, false},        {-101, 100, 711, true},
-      {-100, 100, 711, false},        {0, 100, 711, false},          {-104, 100, 711, true},
-      {MaxColumn, 100, 711, true},    {-MaxColumn, 100, 711, true},  {5, 0, 0, true},
+      {712, 100, 711, true},       {711, 100, 711, false},       {-101, 100, 711, true},
+      {-100, 100, 711, false},     {0, 100, 711, false},         {-104, 100, 711, true},
+      {MaxColumn, 100, 711, true}, {-MaxColumn, 100, 711, true}, {5, 0, 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsOutOfView(c.left, c.width, c.client), c.out) << c.left << " " << c.client;

@@ -12,7 +12,8 @@ namespace korvane::testing {
 
 // Exact: a long double's significand and exponent, rebuilt as an Extended.
 inline Extended Ext(long double x) {
-  if (x == 0.0L) return std::signbit(x) ? Neg(ExtFromInt(0)) : ExtFromInt(0);
+  if (x == 0.0L)
+    return std::signbit(x) ? Neg(ExtFromInt(0)) : ExtFromInt(0);
   int e = 0;
   const long double m = std::frexp(std::fabs(x), &e);  // [0.5, 1)
   const auto significand = static_cast<std::uint64_t>(std::ldexp(m, 64));
@@ -20,7 +21,8 @@ inline Extended Ext(long double x) {
 }
 
 inline bool SameBits(Extended a, Extended b) {
-  if (IsNaN(a) || IsNaN(b)) return IsNaN(a) && IsNaN(b);
+  if (IsNaN(a) || IsNaN(b))
+    return IsNaN(a) && IsNaN(b);
   return Equal(a, b) && SignBit(a) == SignBit(b);
 }
 

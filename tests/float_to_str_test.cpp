@@ -57,8 +57,7 @@ TEST_P(WriteTable, WritesTheFieldText) {
   EXPECT_EQ(FloatToStr(GetParam().value, ','), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(FloatToStr, WriteTable, ::testing::ValuesIn(kWrites),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(FloatToStr, WriteTable, ::testing::ValuesIn(kWrites), testing::CaseName());
 
 TEST(FloatToStr, UsesTheGivenSeparator) {
   EXPECT_EQ(FloatToStr(-0.03, '.'), "-0.03");

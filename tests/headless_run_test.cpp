@@ -71,7 +71,8 @@ TEST(HeadlessRun, DefaultRunTickByTick) {
   EXPECT_EQ(run.x1, "1,2");
   EXPECT_EQ(run.x2, "4,94");
 
-  while (run.ticks < 23) EXPECT_FALSE(run.Tick()) << run.ticks;
+  while (run.ticks < 23)
+    EXPECT_FALSE(run.Tick()) << run.ticks;
   EXPECT_EQ(run.x2, "4,30999999999999");
   EXPECT_EQ(run.Column2(), 431);
 
@@ -93,7 +94,8 @@ TEST(HeadlessRun, EndsOnTick98AtTheDesignWidth) {
   while (!run.BothOut(711)) {
     ASSERT_LT(run.ticks, 1000);
     run.Tick();
-    if (ball2Out == 0 && run.Out2(711)) ball2Out = run.ticks;
+    if (ball2Out == 0 && run.Out2(711))
+      ball2Out = run.ticks;
     EXPECT_FALSE(run.Out1(711) && !run.Out2(711)) << "ball 1 left first on tick " << run.ticks;
   }
   EXPECT_EQ(ball2Out, 65);
@@ -115,7 +117,8 @@ TEST(HeadlessRun, EndIsTick98ForAnyWidthBelow946) {
   for (int width : {345, 600, 711, 945}) {  // ball 1 stays in view until it leaves left
     HeadlessRun run;
     run.Start();
-    while (!run.BothOut(width)) run.Tick();
+    while (!run.BothOut(width))
+      run.Tick();
     EXPECT_EQ(run.ticks, 98) << width;
   }
 }
@@ -123,7 +126,8 @@ TEST(HeadlessRun, EndIsTick98ForAnyWidthBelow946) {
 TEST(HeadlessRun, ResumeStartsFromTheFifteenDigitTexts) {
   HeadlessRun run;
   run.Start();
-  for (int i = 0; i < 10; ++i) run.Tick();
+  for (int i = 0; i < 10; ++i)
+    run.Tick();
   EXPECT_EQ(run.x1, "2");
   EXPECT_EQ(run.x2, "4,7");
   EXPECT_NE(run.s.X1, 2.0);  // the unrounded sum differs from its text

@@ -26,7 +26,8 @@ double RandomDouble(std::mt19937_64& rng) {
     const std::uint64_t bits = rng();
     double d;
     std::memcpy(&d, &bits, sizeof d);
-    if (std::isfinite(d)) return d;
+    if (std::isfinite(d))
+      return d;
   }
 }
 
@@ -49,7 +50,8 @@ Sci Scientific(double d, int significant) {
 // The text FloatToStr must give for these 15 digits (trailing zeros allowed) and exponent.
 std::string Format(const std::string& fifteen, int e, bool negative) {
   std::string digits = fifteen;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (digits.size() > 1 && digits.back() == '0')
+    digits.pop_back();
   std::string out = negative ? "-" : "";
   const int n = static_cast<int>(digits.size());
   if (e >= -3 && e <= 15) {
@@ -62,8 +64,8 @@ std::string Format(const std::string& fifteen, int e, bool negative) {
              digits.substr(static_cast<std::size_t>(e));
     }
   } else {
-    out += digits.substr(0, 1) + (n > 1 ? "," + digits.substr(1) : "") + "E" +
-           std::to_string(e - 1);
+    out +=
+        digits.substr(0, 1) + (n > 1 ? "," + digits.substr(1) : "") + "E" + std::to_string(e - 1);
   }
   return out;
 }
@@ -88,25 +90,30 @@ TEST(FloatToStrSweep, MatchesCorrectRoundingExceptWhereRoundingTwiceExplainsIt) 
   const int n = 1'000'000 * kScale;
   int differences = 0;
   for (int i = 0; i < n; ++i) {
-    const double d = i % 2 ? RandomDouble(rng) : std::ldexp(double(rng() >> 11), -53 + int(rng() % 40) - 20);
-    if (d == 0) continue;
+    const double d =
+        i % 2 ? RandomDouble(rng) : std::ldexp(double(rng() >> 11), -53 + int(rng() % 40) - 20);
+    if (d == 0)
+      continue;
     const std::string got = FloatToStr(d, ',');
     const Sci correct = Scientific(d, 15);
-    if (got == Format(correct.digits, correct.exponent, d < 0)) continue;
+    if (got == Format(correct.digits, correct.exponent, d < 0))
+      continue;
     ++differences;
     // Allowed only when the correctly rounded 18 digits end in 499, 500 or 501: the 18-digit
     // integer, itself within one unit, then rounds the other way in the cut to 15.
     const Sci eighteen = Scientific(d, 18);
     const int tail = std::stoi(eighteen.digits.substr(15));
-    ASSERT_TRUE(tail >= 499 && tail <= 501) << d << " wrote " << got << ", 18 digits "
-                                            << eighteen.digits;
+    ASSERT_TRUE(tail >= 499 && tail <= 501)
+        << d << " wrote " << got << ", 18 digits " << eighteen.digits;
     // Rounded up where the exact tail is below a half, down where it is above; at 500 either.
     int eUp = 0, eDown = 0;
     const std::string upDigits = Neighbour(correct, 1, &eUp);
     const std::string downDigits = Neighbour(correct, -1, &eDown);
     const std::string up = Format(upDigits, eUp, d < 0);
     const std::string down = Format(downDigits, eDown, d < 0);
-    const bool explained = tail == 499 ? got == up : tail == 501 ? got == down : got == up || got == down;
+    const bool explained = tail == 499   ? got == up
+                           : tail == 501 ? got == down
+                                         : got == up || got == down;
     ASSERT_TRUE(explained) << d << " wrote " << got << ", not " << up << " or " << down;
   }
   // A few tens in 100,000, from the double rounding: far more would mean a fault.
@@ -120,7 +127,8 @@ std::string RandomDecimalText(std::mt19937_64& rng, bool* ok) {
   const int decimals = int(rng() % 28);
   const int leadingZeros = decimals > significant ? int(rng() % (decimals - significant + 1)) : 0;
   std::string digits;
-  for (int i = 0; i < significant; ++i) digits += char('0' + (i == 0 ? 1 + rng() % 9 : rng() % 10));
+  for (int i = 0; i < significant; ++i)
+    digits += char('0' + (i == 0 ? 1 + rng() % 9 : rng() % 10));
   std::string text = (rng() % 2) ? "-" : "";
   const int intDigits = significant + leadingZeros - decimals;
   if (intDigits > 0) {

@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <string>
 
+#include "case_name.h"
 #include "decimal_separator.h"
 #include "errors.h"
-#include "case_name.h"
 #include "ext_testing.h"
 #include "number_text.h"
 
@@ -55,12 +55,11 @@ TEST_P(ReadTable, ReadsTheValue) {
       << GetParam().text << " read as " << FloatToStr(got, ',');
 }
 
-INSTANTIATE_TEST_SUITE_P(StrToFloat, ReadTable, ::testing::ValuesIn(kReads),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(StrToFloat, ReadTable, ::testing::ValuesIn(kReads), testing::CaseName());
 
 const char* const kFailures[] = {
-    "",      "-",     "+",    "E5",   "1E+-5", "1,2,3", "abc",  "0.1",  "1 000", "1,5x",
-    "1E5000", "1E99999", "--1", " ", "1e3,5", "1E 5", "1\t", "\u00a01", "1,,", "e",
+    "",       "-",       "+",   "E5", "1E+-5", "1,2,3", "abc", "0.1",     "1 000", "1,5x",
+    "1E5000", "1E99999", "--1", " ",  "1e3,5", "1E 5",  "1\t", "\u00a01", "1,,",   "e",
 };
 
 TEST(StrToFloat, RejectsEverythingElseWithTheWholeText) {

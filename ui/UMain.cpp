@@ -1,10 +1,12 @@
 // The window's design: its controls with their places, texts, fonts, colours and tab order.
 #include "UMain.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 
 #include "design_fonts.h"
+#include "edit_field.h"
 #include "error_box.h"
 #include "locale_separator.h"
 
@@ -33,7 +35,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const ch
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
                     const char* accessibleName) {
-  auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+  auto* edit = new TEdit(QString::fromUtf8(text), parent);
   edit->setObjectName(QLatin1String(name));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));
   edit->setGeometry(left, top, 50, 21);
@@ -144,6 +146,10 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 // The design gives the outer size; the frame is known only once the window system has drawn it.
 void TfrmMain::FitOuterSize() {
   if (outerSizeFitted_ || !isVisible())
+    return;
+  // Platforms without a window system report a frame that nothing draws: all is client area.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
     return;
   const QSize frame = frameGeometry().size() - size();
   if (frame.width() <= 0 && frame.height() <= 0)

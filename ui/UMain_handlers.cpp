@@ -50,8 +50,10 @@ void TfrmMain::edtX1Change(QObject*) {
 
 void TfrmMain::SwitchTimerOn() {
   tmBoule->start();
-  if (!tmBoule->isActive())
+  if (tmBoule->timerId() <= 0) {  // the system gave no timer
+    tmBoule->stop();
     throw ui::EOutOfResources();
+  }
 }
 
 void TfrmMain::Pause() {

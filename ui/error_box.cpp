@@ -1,6 +1,8 @@
 #include "error_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
 
 #include "application_title.h"
@@ -26,9 +28,12 @@ void ShowErrorBox(QWidget* owner, const QString& message) {
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), BoxText(message), QMessageBox::Ok,
                   owner);
   box.setObjectName(QStringLiteral("errorBox"));
+  QPointer<QWidget> active = QApplication::activeWindow();
   boxOpen = true;
   box.exec();
   boxOpen = false;
+  if (active)
+    active->activateWindow();  // the window that was active before is active again
 }
 
 bool Trap(QWidget* owner, const std::function<void()>& handler) {
