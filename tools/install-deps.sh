@@ -8,7 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   desktop-file-utils appstream dpkg-dev
+  libmpfr-dev libgmp-dev
 )
+# The sanitizers' runtimes (libasan, libubsan) come with g++.
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,10 +1,32 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless. Exits non-zero on any failure.
+# Builds everything and runs every test headless, twice: on the native extended back-end (the
+# x87 unit on x86-64), with the tests that compare it with MPFR; then on the MPFR back-end, the
+# one other targets use, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure. Arguments go to both configure steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 build="${KORVANE_BUILD_DIR:-build}"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build" -j "$(nproc)"
+jobs="$(nproc)"
+
 # The window tests need no display: Qt's offscreen platform draws into memory.
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+# A sanitizer report fails its test (leaks included: Qt's offscreen platform reports none);
+# undefined behaviour shows the calls that led to it.
+export UBSAN_OPTIONS="print_stacktrace=1"
+
+# ctest prints each suite's time; the build's comes first, so ctest's summary stays the last line.
+suite() {
+  local name="$1" dir="$2"
+  shift 2
+  local start=$SECONDS
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$dir" -j "$jobs"
+  echo "== $name: configured and built in $((SECONDS - start)) s; its tests:"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+suite native "$build" "$@"
+# Benchmarks mean nothing under the sanitizers: not built there.
+suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_MPFR=ON -DKORVANE_SANITIZE=ON \
+  -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
