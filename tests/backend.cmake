@@ -42,8 +42,8 @@ if(KORVANE_LONG_TESTS)
   target_compile_definitions(extended_backend_tests PRIVATE KORVANE_LONG_TESTS=1)
 endif()
 
-# Prints ns per Step and per FloatToStr on each back-end; not a test.
+# Prints ns per operation, per Step and per number text on each back-end; not a test.
 add_executable(extended_backend_timing extended_backend_timing.cpp)
 korvane_strict(extended_backend_timing)
 target_link_libraries(extended_backend_timing PRIVATE
-  korvane_model extended_backend_probe_x87 extended_backend_probe_mpfr)
+  korvane_model korvane_extended_mpfr extended_backend_probe_x87 extended_backend_probe_mpfr)

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "extended.h"
 #include "extended_backend_probe.h"
+#include "extended_mpfr.h"
 
 namespace backend_probe {
 namespace {
@@ -50,6 +52,26 @@ void Report(const char* name, const std::vector<double>& values) {
       name, step, impact, write, read, impacts, length);
 }
 
+// Add, Mul and Div in a dependent chain, each result feeding the next: ns per operation.
+template <class E, class FromDouble>
+double NsPerOperation(const char* name, const std::vector<double>& values, FromDouble from) {
+  std::vector<E> operands;
+  for (double v : values)
+    operands.push_back(from(1.0 + v * 1e-3));
+  E acc = from(1.0);
+  constexpr int kRounds = 4;
+  const long calls = 3L * kRounds * static_cast<long>(operands.size());
+  const double ns = NsPerCall(calls, [&] {
+    for (int r = 0; r < kRounds; ++r) {
+      for (const E& x : operands)
+        acc = Div(Mul(Add(acc, x), x), x);
+    }
+  });
+  std::printf("%-5s  Add/Mul/Div %5.1f ns per operation (%s)\n", name, ns,
+              IsNaN(acc) ? "NaN" : "finite");
+  return ns;
+}
+
 }  // namespace
 }  // namespace backend_probe
 
@@ -62,5 +84,8 @@ int main() {
     v = metres(rng) * ((rng() % 2) ? 1.0 : 1e-3);
   backend_probe::Report<backend_probe::Backend::kX87>("x87", values);
   backend_probe::Report<backend_probe::Backend::kMpfr>("MPFR", values);
+  backend_probe::NsPerOperation<korvane::Extended>("x87", values, korvane::ExtFromDouble);
+  backend_probe::NsPerOperation<korvane::mpfr::Extended>("MPFR", values,
+                                                         korvane::mpfr::ExtFromDouble);
   return 0;
 }
