@@ -68,9 +68,20 @@ class Number {
     for (int i = 0; i < kLimbs; ++i) {
       limbs_[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
     }
-    int k = kind == ExtKind::kZero  ? MPFR_ZERO_KIND
-            : kind == ExtKind::kInf ? MPFR_INF_KIND
-                                    : MPFR_REGULAR_KIND;
+    int k = MPFR_REGULAR_KIND;
+    switch (kind) {
+      case ExtKind::kZero:
+        k = MPFR_ZERO_KIND;
+        break;
+      case ExtKind::kInf:
+        k = MPFR_INF_KIND;
+        break;
+      case ExtKind::kNaN:  // never given to MPFR: NaN operands are handled before
+        k = MPFR_NAN_KIND;
+        break;
+      case ExtKind::kFinite:
+        break;
+    }
     if (negative)
       k = -k;
     mpfr_custom_init_set(x_, k, exponent, kPrecision, limbs_);

@@ -31,12 +31,8 @@ inline Extended Result(long double x) {
 }
 }  // namespace x87
 
-inline void ClearFpErrors() {
-  std::feclearexcept(FE_ALL_EXCEPT);
-}
-inline bool HasFpErrors() {
-  return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-}
+inline void ClearFpErrors() { std::feclearexcept(FE_ALL_EXCEPT); }
+inline bool HasFpErrors() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
 inline unsigned FpErrorFlags() {
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   return ((raised & FE_INVALID) ? kFpInvalid : 0u) |
@@ -63,12 +59,8 @@ inline Extended ExtFromBits(ExtBits b) {
   return x87::Result(v);
 }
 
-inline Extended ExtFromDouble(double d) {
-  return x87::Result(static_cast<long double>(d));
-}
-inline Extended ExtFromInt(std::int64_t i) {
-  return x87::Result(static_cast<long double>(i));
-}
+inline Extended ExtFromDouble(double d) { return x87::Result(static_cast<long double>(d)); }
+inline Extended ExtFromInt(std::int64_t i) { return x87::Result(static_cast<long double>(i)); }
 
 inline Extended Add(Extended a, Extended b) {
   return x87::Result(x87::Pinned(a.v) + x87::Pinned(b.v));
@@ -82,17 +74,11 @@ inline Extended Mul(Extended a, Extended b) {
 inline Extended Div(Extended a, Extended b) {
   return x87::Result(x87::Pinned(a.v) / x87::Pinned(b.v));
 }
-inline Extended Neg(Extended a) {
-  return Extended{-a.v};
-}
-inline Extended Abs(Extended a) {
-  return Extended{std::fabs(a.v)};
-}
+inline Extended Neg(Extended a) { return Extended{-a.v}; }
+inline Extended Abs(Extended a) { return Extended{std::fabs(a.v)}; }
 
 // Round to an integral value, halves to even (the default rounding mode).
-inline Extended RoundToIntegral(Extended a) {
-  return x87::Result(std::rint(x87::Pinned(a.v)));
-}
+inline Extended RoundToIntegral(Extended a) { return x87::Result(std::rint(x87::Pinned(a.v))); }
 
 // Round to a signed 64-bit integer, halves to even; out of range raises the invalid flag.
 inline std::int64_t RoundToInt64(Extended a) {
@@ -106,32 +92,16 @@ inline double ToDouble(Extended a) {
   return r;
 }
 
-inline bool Less(Extended a, Extended b) {
-  return a.v < b.v;
-}
-inline bool GreaterEq(Extended a, Extended b) {
-  return a.v >= b.v;
-}
-inline bool Equal(Extended a, Extended b) {
-  return a.v == b.v;
-}
+inline bool Less(Extended a, Extended b) { return a.v < b.v; }
+inline bool GreaterEq(Extended a, Extended b) { return a.v >= b.v; }
+inline bool Equal(Extended a, Extended b) { return a.v == b.v; }
 
-inline bool IsZero(Extended a) {
-  return a.v == 0.0L;
-}
-inline bool IsNaN(Extended a) {
-  return std::isnan(a.v);
-}
-inline bool IsInf(Extended a) {
-  return std::isinf(a.v);
-}
-inline bool SignBit(Extended a) {
-  return std::signbit(a.v);
-}
+inline bool IsZero(Extended a) { return a.v == 0.0L; }
+inline bool IsNaN(Extended a) { return std::isnan(a.v); }
+inline bool IsInf(Extended a) { return std::isinf(a.v); }
+inline bool SignBit(Extended a) { return std::signbit(a.v); }
 
 // The exponent b of a finite non-zero value: value = m x 2^b with 1 <= m < 2.
-inline int Exponent2(Extended a) {
-  return std::ilogb(a.v);
-}
+inline int Exponent2(Extended a) { return std::ilogb(a.v); }
 
 }  // namespace korvane
