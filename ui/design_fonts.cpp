@@ -1,7 +1,6 @@
 #include "design_fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 
 namespace ui {
 
@@ -11,11 +10,9 @@ namespace {
 // face is much wider, so it is named rather than left to the font matcher.
 QString Family() {
   static const QString family = [] {
-    const QStringList available = QFontDatabase::families();
     for (const char* candidate : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
-      if (available.contains(QLatin1String(candidate), Qt::CaseInsensitive)) {
-        return QString::fromLatin1(candidate);
-      }
+      const QString name = QString::fromLatin1(candidate);
+      if (QFontDatabase::hasFamily(name)) return name;
     }
     return QFont().family();
   }();
