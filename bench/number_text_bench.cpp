@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,13 +17,6 @@ namespace {
 
 using ValueSet = const std::vector<double>& (*)();
 
-std::vector<std::string> PointTexts(ValueSet values) {
-  return Texts(values(), '.');
-}
-std::vector<std::string> CommaTexts(ValueSet values) {
-  return Texts(values(), ',');
-}
-
 void BM_FloatToStr(benchmark::State& state, ValueSet set) {
   const std::vector<double>& values = set();
   for (auto _ : state) {
@@ -34,21 +28,38 @@ void BM_FloatToStr(benchmark::State& state, ValueSet set) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
+char* ToChars15(char (&buf)[32], double d) {
+  return std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr;
+}
+
 void BM_ToChars(benchmark::State& state, ValueSet set) {
   const std::vector<double>& values = set();
   char buf[32];
   for (auto _ : state) {
     for (double d : values) {
-      auto result = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-      benchmark::DoNotOptimize(result.ptr);
+      char* end = ToChars15(buf, d);
+      benchmark::DoNotOptimize(end);
       benchmark::DoNotOptimize(buf);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
+// The same text kept in a std::string, as FloatToStr returns it: shows what that part costs.
+void BM_ToCharsString(benchmark::State& state, ValueSet set) {
+  const std::vector<double>& values = set();
+  char buf[32];
+  for (auto _ : state) {
+    for (double d : values) {
+      std::string text(buf, ToChars15(buf, d));
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
 void BM_StrToFloat(benchmark::State& state, ValueSet set) {
-  const std::vector<std::string> texts = CommaTexts(set);
+  const std::vector<std::string> texts = Texts(set(), ',');
   for (auto _ : state) {
     for (const std::string& text : texts) {
       Extended value = StrToFloat(text, ',');
@@ -59,7 +70,8 @@ void BM_StrToFloat(benchmark::State& state, ValueSet set) {
 }
 
 void BM_Strtold(benchmark::State& state, ValueSet set) {
-  const std::vector<std::string> texts = PointTexts(set);
+  // The same texts with the separator strtold reads in the "C" locale.
+  const std::vector<std::string> texts = Texts(set(), '.');
   for (auto _ : state) {
     for (const std::string& text : texts) {
       char* end = nullptr;
@@ -73,8 +85,10 @@ void BM_Strtold(benchmark::State& state, ValueSet set) {
 
 BENCHMARK_CAPTURE(BM_FloatToStr, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_ToChars, run_texts, &RunValues);
+BENCHMARK_CAPTURE(BM_ToCharsString, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_FloatToStr, wide_range, &WideRangeValues);
 BENCHMARK_CAPTURE(BM_ToChars, wide_range, &WideRangeValues);
+BENCHMARK_CAPTURE(BM_ToCharsString, wide_range, &WideRangeValues);
 BENCHMARK_CAPTURE(BM_StrToFloat, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_Strtold, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_StrToFloat, wide_range, &WideRangeValues);

@@ -47,6 +47,8 @@ def show(model, reference, label):
             print(f"{label} = {m / r:.2f}   ({inputs}: {m:.0f} ns vs {r:.0f} ns per number)")
 
 show("FloatToStr", "ToChars", "FloatToStr / to_chars")
+# FloatToStr returns a std::string; this line leaves that allocation out of the comparison.
+show("FloatToStr", "ToCharsString", "FloatToStr / (to_chars + std::string)")
 show("StrToFloat", "Strtold", "StrToFloat / strtold")
 for name, label in (("BM_StepApart", "Step without impact"), ("BM_StepImpact", "Step with impact"),
                     ("BM_ToPixels", "ToPixels")):

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bench_inputs.h"
@@ -50,7 +51,7 @@ void BM_StepImpact(benchmark::State& state) {
     state.SkipWithError("a tick missed the impact");
 }
 
-// The column of each position text a run writes, read back as the window does.
+// The column of each text a run writes, read back as the window places a picture.
 void BM_ToPixels(benchmark::State& state) {
   std::vector<Extended> metres;
   for (const std::string& text : Texts(RunValues(), ','))
