@@ -181,8 +181,8 @@ TEST_F(RunControl, AltREndsAnEndedRunFromTheWindowToo) {
   QTest::keyClick(w->btnStart, Qt::Key_Return);
   Tick();
   ASSERT_EQ(State(), RunState::Ended);
-  QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier);  // a mnemonic clicks a moment later
-  EXPECT_TRUE(QTest::qWaitFor([&] { return State() == RunState::Paused; }));
+  QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(State(), RunState::Paused);
 }
 
 TEST_F(RunControl, TheRealTimerDrivesTheRun) {

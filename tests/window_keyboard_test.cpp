@@ -49,23 +49,21 @@ TEST_F(WindowKeyboard, EnteringAFieldByKeyboardSelectsItsTextAClickDoesNot) {
 TEST_F(WindowKeyboard, AltLetterClicksAnEnabledButtonFromAnywhere) {
   QSignalSpy start(w->btnStart, &QPushButton::clicked);
   QSignalSpy reset(w->btnReset, &QPushButton::clicked);
-  // A mnemonic press shows the button down for a moment, then clicks.
-  auto clicked = [](QSignalSpy& spy, int n) {
-    return QTest::qWaitFor([&] { return spy.count() == n; });
-  };
   w->edtM1->setFocus();
   w->edtM1->deselect();
   QTest::keyClick(w->edtM1, Qt::Key_R, Qt::AltModifier);  // Reset is disabled: nothing
   QTest::qWait(200);
   EXPECT_EQ(reset.count(), 0);
+  // Each click happens at once: a Stop that waited would let the run go on for more ticks.
   QTest::keyClick(w->edtM1, Qt::Key_S, Qt::AltModifier);
-  EXPECT_TRUE(clicked(start, 1));
+  EXPECT_EQ(start.count(), 1);
   EXPECT_EQ(w->btnStart->text().toStdString(), "&Stop");
   QTest::keyClick(w->edtM1, Qt::Key_S, Qt::AltModifier);  // "&Stop" answers Alt+S too
-  EXPECT_TRUE(clicked(start, 2));
+  EXPECT_EQ(start.count(), 2);
   QTest::keyClick(w->edtM1, Qt::Key_R, Qt::AltModifier);
-  EXPECT_TRUE(clicked(reset, 1));
-  EXPECT_EQ(Text(w->edtM1), "5");  // no letter typed
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(Text(w->edtM1), "5");                    // no letter typed
+  EXPECT_EQ(QApplication::focusWidget(), w->edtM1);  // and the focus stays in the field
 }
 
 TEST_F(WindowKeyboard, LetterAloneClicksOnAButtonButIsTypedInAField) {

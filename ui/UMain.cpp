@@ -9,6 +9,7 @@
 #include "edit_field.h"
 #include "error_box.h"
 #include "locale_separator.h"
+#include "push_button.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -44,7 +45,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const 
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  auto* button = new TButton(QString::fromUtf8(caption), parent);
   button->setObjectName(QLatin1String(name));
   button->setFont(ui::DesignFont(19, false));
   button->setGeometry(352, top, 313, 33);
