@@ -137,7 +137,8 @@ constexpr std::int64_t kScaleClamp = 1'000'000;
 
 Extended StrToFloat(std::string_view text, char32_t separator) {
   ClearFpErrors();
-  const std::string_view sep = Utf8Char(separator).View();
+  const Utf8Char separatorText(separator);  // the view below points into it
+  const std::string_view sep = separatorText.View();
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n && text[i] == ' ') ++i;
