@@ -31,8 +31,12 @@ inline Extended Result(long double x) {
 }
 }  // namespace x87
 
-inline void ClearFpErrors() { std::feclearexcept(FE_ALL_EXCEPT); }
 inline bool HasFpErrors() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
+// Only these three flags are ever read, and reading them costs far less than rewriting the
+// floating-point environment: clear only when one of them is set.
+inline void ClearFpErrors() {
+  if (HasFpErrors()) std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
 inline unsigned FpErrorFlags() {
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   return ((raised & FE_INVALID) ? kFpInvalid : 0u) |
