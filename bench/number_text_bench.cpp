@@ -28,6 +28,20 @@ void BM_FloatToStr(benchmark::State& state, ValueSet set) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
+// Into a buffer, as to_chars writes: the like-for-like comparison.
+void BM_FloatToStrBuffer(benchmark::State& state, ValueSet set) {
+  const std::vector<double>& values = set();
+  char buf[kFloatTextCapacity];
+  for (auto _ : state) {
+    for (double d : values) {
+      const std::size_t length = FloatToStr(ExtFromDouble(d), ',', buf);
+      benchmark::DoNotOptimize(length);
+      benchmark::DoNotOptimize(buf);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+
 char* ToChars15(char (&buf)[32], double d) {
   return std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15).ptr;
 }
@@ -84,9 +98,11 @@ void BM_Strtold(benchmark::State& state, ValueSet set) {
 }
 
 BENCHMARK_CAPTURE(BM_FloatToStr, run_texts, &RunValues);
+BENCHMARK_CAPTURE(BM_FloatToStrBuffer, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_ToChars, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_ToCharsString, run_texts, &RunValues);
 BENCHMARK_CAPTURE(BM_FloatToStr, wide_range, &WideRangeValues);
+BENCHMARK_CAPTURE(BM_FloatToStrBuffer, wide_range, &WideRangeValues);
 BENCHMARK_CAPTURE(BM_ToChars, wide_range, &WideRangeValues);
 BENCHMARK_CAPTURE(BM_ToCharsString, wide_range, &WideRangeValues);
 BENCHMARK_CAPTURE(BM_StrToFloat, run_texts, &RunValues);

@@ -49,6 +49,8 @@ def show(model, reference, label):
 show("FloatToStr", "ToChars", "FloatToStr / to_chars")
 # FloatToStr returns a std::string; this line leaves that allocation out of the comparison.
 show("FloatToStr", "ToCharsString", "FloatToStr / (to_chars + std::string)")
+# Both writing into a buffer: like for like.
+show("FloatToStrBuffer", "ToChars", "FloatToStr into a buffer / to_chars")
 show("StrToFloat", "Strtold", "StrToFloat / strtold")
 for name, label in (("BM_StepApart", "Step without impact"), ("BM_StepImpact", "Step with impact"),
                     ("BM_ToPixels", "ToPixels")):

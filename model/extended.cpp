@@ -35,34 +35,34 @@ constexpr Parts kSmall[32] = {
     {0xB5E620F480000000u, -17},  // 1e14
     {0xE35FA931A0000000u, -14},  // 1e15
     {0x8E1BC9BF04000000u, -10},  // 1e16
-    {0xB1A2BC2EC5000000u, -7},  // 1e17
-    {0xDE0B6B3A76400000u, -4},  // 1e18
-    {0x8AC7230489E80000u, 0},  // 1e19
-    {0xAD78EBC5AC620000u, 3},  // 1e20
-    {0xD8D726B7177A8000u, 6},  // 1e21
-    {0x878678326EAC9000u, 10},  // 1e22
-    {0xA968163F0A57B400u, 13},  // 1e23
-    {0xD3C21BCECCEDA100u, 16},  // 1e24
-    {0x84595161401484A0u, 20},  // 1e25
-    {0xA56FA5B99019A5C8u, 23},  // 1e26
-    {0xCECB8F27F4200F3Au, 26},  // 1e27
-    {0x813F3978F8940984u, 30},  // 1e28
-    {0xA18F07D736B90BE5u, 33},  // 1e29
-    {0xC9F2C9CD04674EDFu, 36},  // 1e30
-    {0xFC6F7C4045812296u, 39},  // 1e31
+    {0xB1A2BC2EC5000000u, -7},   // 1e17
+    {0xDE0B6B3A76400000u, -4},   // 1e18
+    {0x8AC7230489E80000u, 0},    // 1e19
+    {0xAD78EBC5AC620000u, 3},    // 1e20
+    {0xD8D726B7177A8000u, 6},    // 1e21
+    {0x878678326EAC9000u, 10},   // 1e22
+    {0xA968163F0A57B400u, 13},   // 1e23
+    {0xD3C21BCECCEDA100u, 16},   // 1e24
+    {0x84595161401484A0u, 20},   // 1e25
+    {0xA56FA5B99019A5C8u, 23},   // 1e26
+    {0xCECB8F27F4200F3Au, 26},   // 1e27
+    {0x813F3978F8940984u, 30},   // 1e28
+    {0xA18F07D736B90BE5u, 33},   // 1e29
+    {0xC9F2C9CD04674EDFu, 36},   // 1e30
+    {0xFC6F7C4045812296u, 39},   // 1e31
 };
 
 constexpr Parts kTimes32[16] = {
-    {0x8000000000000000u, -63},  // 1e0 (unused)
-    {0x9DC5ADA82B70B59Eu, 43},  // 1e32
-    {0xC2781F49FFCFA6D5u, 149},  // 1e64
-    {0xEFB3AB16C59B14A3u, 255},  // 1e96
-    {0x93BA47C980E98CE0u, 362},  // 1e128
-    {0xB616A12B7FE617AAu, 468},  // 1e160
-    {0xE070F78D3927556Bu, 574},  // 1e192
-    {0x8A5296FFE33CC930u, 681},  // 1e224
-    {0xAA7EEBFB9DF9DE8Eu, 787},  // 1e256
-    {0xD226FC195C6A2F8Cu, 893},  // 1e288
+    {0x8000000000000000u, -63},   // 1e0 (unused)
+    {0x9DC5ADA82B70B59Eu, 43},    // 1e32
+    {0xC2781F49FFCFA6D5u, 149},   // 1e64
+    {0xEFB3AB16C59B14A3u, 255},   // 1e96
+    {0x93BA47C980E98CE0u, 362},   // 1e128
+    {0xB616A12B7FE617AAu, 468},   // 1e160
+    {0xE070F78D3927556Bu, 574},   // 1e192
+    {0x8A5296FFE33CC930u, 681},   // 1e224
+    {0xAA7EEBFB9DF9DE8Eu, 787},   // 1e256
+    {0xD226FC195C6A2F8Cu, 893},   // 1e288
     {0x81842F29F2CCE376u, 1000},  // 1e320
     {0x9FA42700DB900AD2u, 1106},  // 1e352
     {0xC4C5E310AEF8AA17u, 1212},  // 1e384
@@ -72,12 +72,12 @@ constexpr Parts kTimes32[16] = {
 };
 
 constexpr Parts kTimes512[10] = {
-    {0x8000000000000000u, -63},  // 1e0 (unused)
-    {0xE319A0AEA60E91C7u, 1637},  // 1e512
-    {0xC976758681750C17u, 3338},  // 1e1024
-    {0xB2B8353B3993A7E4u, 5039},  // 1e1536
-    {0x9E8B3B5DC53D5DE5u, 6740},  // 1e2048
-    {0x8CA554C020A1F0A6u, 8441},  // 1e2560
+    {0x8000000000000000u, -63},    // 1e0 (unused)
+    {0xE319A0AEA60E91C7u, 1637},   // 1e512
+    {0xC976758681750C17u, 3338},   // 1e1024
+    {0xB2B8353B3993A7E4u, 5039},   // 1e1536
+    {0x9E8B3B5DC53D5DE5u, 6740},   // 1e2048
+    {0x8CA554C020A1F0A6u, 8441},   // 1e2560
     {0xF9895D25D88B5A8Bu, 10141},  // 1e3072
     {0xDD5DC8A2BF27F3F8u, 11842},  // 1e3584
     {0xC46052028A20979Bu, 13543},  // 1e4096
@@ -99,11 +99,14 @@ Extended PowerOfTwo(int k) {
   return ExtFromBits({std::uint64_t{1} << (k - kMinSubnormalExponent), 0});
 }
 
-Extended FromTable(const Parts& p) { return ExtFromParts(false, p.significand, p.exponent2); }
+Extended FromTable(const Parts& p) {
+  return ExtFromParts(false, p.significand, p.exponent2);
+}
 
 Extended Apply(Extended value, int k, bool divide) {
   // A divisor beyond the range leaves nothing: the quotient underflows to a zero of value's sign.
-  if (divide && k / 512 >= 10) return Div(value, ExtFromDouble(HUGE_VAL));
+  if (divide && k / 512 >= 10)
+    return Div(value, ExtFromDouble(HUGE_VAL));
   const Extended f = TenPowerFactor(k);
   return divide ? Div(value, f) : Mul(value, f);
 }
@@ -136,22 +139,41 @@ Extended ExtFromParts(bool negative, std::uint64_t significand, int exponent2) {
   return Mul(scaled, PowerOfTwo(std::clamp(e - base, kMinSubnormalExponent, kMaxExponent)));
 }
 
+// The factors as values, built once: each conversion uses several of them.
+struct Factors {
+  Extended small[32], times32[16], times512[10];
+  Factors() {
+    for (int i = 0; i < 32; ++i)
+      small[i] = FromTable(kSmall[i]);
+    for (int i = 0; i < 16; ++i)
+      times32[i] = FromTable(kTimes32[i]);
+    for (int i = 0; i < 10; ++i)
+      times512[i] = FromTable(kTimes512[i]);
+  }
+};
+
 Extended TenPowerFactor(int k) {
-  if (k < 32) return FromTable(kSmall[k]);
+  static const Factors factors;
+  if (k < 32)
+    return factors.small[k];
   if (k % 512 == 0) {
     const int j = k / 512;
-    if (j < 10) return FromTable(kTimes512[j]);
+    if (j < 10)
+      return factors.times512[j];
     return ExtFromParts(false, 1, 1 << 20);  // beyond the range: overflows to infinity
   }
-  return FromTable(kTimes32[k / 32]);
+  return factors.times32[k / 32];
 }
 
 Extended ScaleByPowerOfTen(Extended value, int n) {
   const bool divide = n < 0;
   const int m = divide ? -n : n;
-  if (m % 32 != 0) value = Apply(value, m % 32, divide);
-  if ((m / 32) % 16 != 0) value = Apply(value, 32 * ((m / 32) % 16), divide);
-  if (m / 512 != 0) value = Apply(value, 512 * (m / 512), divide);
+  if (m % 32 != 0)
+    value = Apply(value, m % 32, divide);
+  if ((m / 32) % 16 != 0)
+    value = Apply(value, 32 * ((m / 32) % 16), divide);
+  if (m / 512 != 0)
+    value = Apply(value, 512 * (m / 512), divide);
   return value;
 }
 

@@ -106,6 +106,11 @@ inline bool IsInf(Extended a) { return std::isinf(a.v); }
 inline bool SignBit(Extended a) { return std::signbit(a.v); }
 
 // The exponent b of a finite non-zero value: value = m x 2^b with 1 <= m < 2.
-inline int Exponent2(Extended a) { return std::ilogb(a.v); }
+inline int Exponent2(Extended a) {
+  const int biased = ExtToBits(a).signExponent & kExtMaxBiasedExponent;
+  if (biased == 0 || biased == kExtMaxBiasedExponent)
+    return std::ilogb(a.v);  // zero, subnormals, infinities and NaN: as the library says
+  return biased - kExtBias;
+}
 
 }  // namespace korvane

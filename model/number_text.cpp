@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 #include "decimal_separator.h"
@@ -38,62 +40,80 @@ Digits18 EighteenDigits(Extended x) {
 
 }  // namespace
 
-std::string FloatToStr(Extended value, char32_t separator) {
-  if (IsNaN(value)) return "NAN";
-  if (IsInf(value)) return "INF";
-  if (IsZero(value)) return "0";
+std::size_t FloatToStr(Extended value, char32_t separator, char* out) {
+  char* p = out;
+  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
+  if (IsNaN(value)) {
+    put("NAN");
+    return 3;
+  }
+  if (IsInf(value)) {
+    put("INF");
+    return 3;
+  }
+  if (IsZero(value)) {
+    *p = '0';
+    return 1;
+  }
 
   const Digits18 d18 = EighteenDigits(Abs(value));
   std::uint64_t q = d18.n / 1000;  // 15 digits; the 16th decides, the 17th and 18th do not
-  if (d18.n % 1000 >= 500) ++q;
+  if (d18.n % 1000 >= 500)
+    ++q;
   int e = d18.exponent;
   if (q == k1e15) {
     q /= 10;
     ++e;
   }
   char digits[15];
+  std::to_chars(digits, digits + 15, q);  // exactly 15 digits: q >= 10^14
   int count = 15;
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + q % 10);
-    q /= 10;
-  }
-  while (digits[count - 1] == '0') --count;
+  while (digits[count - 1] == '0')
+    --count;
+  const std::string_view all(digits, static_cast<std::size_t>(count));
 
-  const Utf8Char sep(separator);
-  std::string out;
-  out.reserve(24);
-  if (SignBit(value)) out += '-';
+  const Utf8Char sepChar(separator);
+  const std::string_view sep = sepChar.View();
+  if (SignBit(value))
+    *p++ = '-';
   if (e >= -3 && e <= 15) {
     if (e <= 0) {
-      out += '0';
-      out += sep.View();
-      out.append(static_cast<std::size_t>(-e), '0');
-      out.append(digits, static_cast<std::size_t>(count));
+      *p++ = '0';
+      put(sep);
+      p = std::fill_n(p, -e, '0');
+      put(all);
     } else if (count <= e) {
-      out.append(digits, static_cast<std::size_t>(count));
-      out.append(static_cast<std::size_t>(e - count), '0');
+      put(all);
+      p = std::fill_n(p, e - count, '0');
     } else {
-      out.append(digits, static_cast<std::size_t>(e));
-      out += sep.View();
-      out.append(digits + e, static_cast<std::size_t>(count - e));
+      put(all.substr(0, static_cast<std::size_t>(e)));
+      put(sep);
+      put(all.substr(static_cast<std::size_t>(e)));
     }
   } else {
-    out += digits[0];
+    *p++ = digits[0];
     if (count > 1) {
-      out += sep.View();
-      out.append(digits + 1, static_cast<std::size_t>(count - 1));
+      put(sep);
+      put(all.substr(1));
     }
-    out += 'E';
-    out += std::to_string(e - 1);
+    *p++ = 'E';
+    p = std::to_chars(p, out + kFloatTextCapacity, e - 1).ptr;
   }
-  return out;
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string FloatToStr(Extended value, char32_t separator) {
+  char text[kFloatTextCapacity];
+  return std::string(text, FloatToStr(value, separator, text));
 }
 
 std::string FloatToStr(double value, char32_t separator) {
   return FloatToStr(ExtFromDouble(value), separator);
 }
 
-std::string FloatToStr(double value) { return FloatToStr(value, DecimalSeparator()); }
+std::string FloatToStr(double value) {
+  return FloatToStr(value, DecimalSeparator());
+}
 
 namespace {
 
@@ -104,7 +124,9 @@ namespace {
   throw EConvertError(message);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Digits are accumulated as one integer: acc x 10 + digit, each step rounded to the extended
 // significand. While the integer stays below 2^64 both roundings are exact, so plain integer
@@ -141,38 +163,53 @@ Extended StrToFloat(std::string_view text, char32_t separator) {
   const std::string_view sep = separatorText.View();
   const std::size_t n = text.size();
   std::size_t i = 0;
-  while (i < n && text[i] == ' ') ++i;
+  while (i < n && text[i] == ' ')
+    ++i;
   bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < n && (text[i] == '+' || text[i] == '-'))
+    negative = text[i++] == '-';
 
   Accumulator acc;
   bool mantissa = false;
   std::int64_t decimals = 0;
-  for (; i < n && IsDigit(text[i]); ++i, mantissa = true) acc.Push(text[i] - '0');
+  for (; i < n && IsDigit(text[i]); ++i, mantissa = true)
+    acc.Push(text[i] - '0');
   if (text.substr(i).starts_with(sep)) {
     mantissa = true;
-    for (i += sep.size(); i < n && IsDigit(text[i]); ++i, ++decimals) acc.Push(text[i] - '0');
+    for (i += sep.size(); i < n && IsDigit(text[i]); ++i, ++decimals)
+      acc.Push(text[i] - '0');
   }
-  if (!mantissa) NotANumber(text);
+  if (!mantissa)
+    NotANumber(text);
 
   std::int64_t exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     bool negativeExponent = false;
-    if (++i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-    while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
-    if (negativeExponent) exponent = -exponent;
+    if (++i < n && (text[i] == '+' || text[i] == '-'))
+      negativeExponent = text[i++] == '-';
+    while (i < n && IsDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
+    if (negativeExponent)
+      exponent = -exponent;
   }
-  while (i < n && text[i] == ' ') ++i;
-  if (i != n) NotANumber(text);
+  while (i < n && text[i] == ' ')
+    ++i;
+  if (i != n)
+    NotANumber(text);
 
   std::int64_t scale = exponent - decimals;
-  if (scale < -kScaleClamp) scale = -kScaleClamp;
+  if (scale < -kScaleClamp)
+    scale = -kScaleClamp;
   Extended value = ScaleByPowerOfTen(acc.Value(), static_cast<int>(scale));
-  if (negative) value = Neg(value);
-  if (HasFpErrors()) NotANumber(text);
+  if (negative)
+    value = Neg(value);
+  if (HasFpErrors())
+    NotANumber(text);
   return value;
 }
 
-Extended StrToFloat(std::string_view text) { return StrToFloat(text, DecimalSeparator()); }
+Extended StrToFloat(std::string_view text) {
+  return StrToFloat(text, DecimalSeparator());
+}
 
 }  // namespace korvane

@@ -28,6 +28,9 @@
 namespace korvane {
 
 std::string FloatToStr(Extended value, char32_t separator);
+// The same text into a buffer of kFloatTextCapacity bytes, without allocating; returns its length.
+inline constexpr std::size_t kFloatTextCapacity = 32;
+std::size_t FloatToStr(Extended value, char32_t separator, char* out);
 std::string FloatToStr(double value, char32_t separator);
 std::string FloatToStr(double value);  // with DecimalSeparator()
 
