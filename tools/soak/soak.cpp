@@ -1,8 +1,8 @@
 // Ticks the real window offscreen a million times (or argv[1] times) through a run that never
 // ends: both balls creep towards each other, far apart and in view, so every tick rewrites both
-// position fields and moves the pictures. Pending events are processed every 100 ticks, so the
-// window paints too. Prints peak and current memory after the first 10,000 ticks and at the end;
-// tools/soak.sh compares them.
+// position fields, and the pictures move a column now and then. Pending events are processed every
+// 100 ticks, so the window paints too. Prints peak and current memory after the first 10,000 ticks
+// and at the end; tools/soak.sh compares them.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -35,6 +35,18 @@ void PrintMemory(long ticks) {
   std::fflush(stdout);
 }
 
+// Counts the paint events the widgets get: the soak must draw, not only compute.
+class PaintCounter : public QObject {
+ public:
+  long paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,9 +71,11 @@ int main(int argc, char** argv) {
 
   TfrmMain w;
   w.tmBoule->setInterval(24 * 60 * 60 * 1000);  // every tick comes from here, none from the clock
+  PaintCounter paints;
+  app.installEventFilter(&paints);
   w.show();
-  w.edtV1->setText(QStringLiteral("1E-7"));  // 0.1 m in a million ticks
-  w.edtV2->setText(QStringLiteral("-1E-7"));
+  w.edtV1->setText(QStringLiteral("1E-6"));  // 1 m in a million ticks: X1 1 to 2, X2 5 to 4
+  w.edtV2->setText(QStringLiteral("-1E-6"));
   w.btnStart->click();
 
   const auto start = std::chrono::steady_clock::now();
@@ -80,8 +94,8 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   PrintMemory(total);
-  std::printf("%ld ticks in %.1f s (%.2f us a tick); X1 %s, X2 %s\n", total, seconds,
-              seconds * 1e6 / static_cast<double>(total), w.edtX1->text().toLocal8Bit().constData(),
-              w.edtX2->text().toLocal8Bit().constData());
+  std::printf("%ld ticks in %.1f s (%.2f us a tick), %ld paint events; X1 %s, X2 %s\n", total,
+              seconds, seconds * 1e6 / static_cast<double>(total), paints.paints,
+              w.edtX1->text().toLocal8Bit().constData(), w.edtX2->text().toLocal8Bit().constData());
   return boxes == 0 ? 0 : 1;
 }
