@@ -239,7 +239,7 @@ std::string DescribeAct(const MonkeyEvent& e) {
 std::string Describe(const MonkeyEvent& e) {
   if (e.ticksWhileBox == 0)
     return DescribeAct(e);
-  return DescribeAct(e) + " [" + std::to_string(e.ticksWhileBox) + " ticks while a box is open]";
+  return DescribeAct(e) + " [" + std::to_string(e.ticksWhileBox) + " ticks if a box opens]";
 }
 
 }  // namespace korvane::testing
