@@ -47,6 +47,8 @@ const WriteCase kWrites[] = {
     {"LargestDouble", std::numeric_limits<double>::max(), "1,79769313486232E308"},
     {"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
     {"EstimateOneTooHigh", std::ldexp(1.0, -877), "9,9241610332961E-265"},
+    // 17 working digits ...104495 -> ...10450|: the cut sees a 5 where 18 digits would not.
+    {"SeventeenDigitsRoundTwice", 9.971782947531045e-206, "9,97178294753105E-206"},
     {"MinusOneOhFour", -1.04, "-1,04"},
     {"PositionAfterEnd", 9.46000000000002, "9,46000000000002"},
 };

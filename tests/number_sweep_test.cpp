@@ -99,11 +99,14 @@ TEST(FloatToStrSweep, MatchesCorrectRoundingExceptWhereRoundingTwiceExplainsIt) 
     if (got == Format(correct.digits, correct.exponent, d < 0))
       continue;
     ++differences;
-    // Allowed only when the correctly rounded 18 digits end in 499, 500 or 501: the 18-digit
-    // integer, itself within one unit, then rounds the other way in the cut to 15.
+    // Allowed only when the correctly rounded 18 digits end within `window` of 500: the working
+    // integer, itself within one unit, then rounds the other way in the cut to 15. Where the
+    // exponent estimate is one too high there are only 17 working digits, so the window is 5.
     const Sci eighteen = Scientific(d, 18);
     const int tail = std::stoi(eighteen.digits.substr(15));
-    ASSERT_TRUE(tail >= 499 && tail <= 501)
+    const int estimate = ((std::ilogb(d) * 19728) >> 16) + 1;
+    const int window = estimate > correct.exponent ? 5 : 1;
+    ASSERT_TRUE(tail >= 500 - window && tail <= 500 + window)
         << d << " wrote " << got << ", 18 digits " << eighteen.digits;
     // Rounded up where the exact tail is below a half, down where it is above; at 500 either.
     int eUp = 0, eDown = 0;
@@ -111,9 +114,9 @@ TEST(FloatToStrSweep, MatchesCorrectRoundingExceptWhereRoundingTwiceExplainsIt) 
     const std::string downDigits = Neighbour(correct, -1, &eDown);
     const std::string up = Format(upDigits, eUp, d < 0);
     const std::string down = Format(downDigits, eDown, d < 0);
-    const bool explained = tail == 499   ? got == up
-                           : tail == 501 ? got == down
-                                         : got == up || got == down;
+    const bool explained = tail < 500   ? got == up
+                           : tail > 500 ? got == down
+                                        : got == up || got == down;
     ASSERT_TRUE(explained) << d << " wrote " << got << ", not " << up << " or " << down;
   }
   // A few tens in 100,000, from the double rounding: far more would mean a fault.
