@@ -23,14 +23,6 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-bool Known(std::string_view finding) {
-  static const std::string known = [] {
-    const char* list = std::getenv("KORVANE_FUZZ_KNOWN");
-    return "," + std::string(list ? list : "") + ",";
-  }();
-  return known.find("," + std::string(finding) + ",") != std::string::npos;
-}
-
 void Fail(std::string_view what, std::string_view input) {
   std::fprintf(stderr, "FUZZ FINDING: %.*s\n  input: \"%s\"\n", static_cast<int>(what.size()),
                what.data(), Printable(input).c_str());

@@ -16,10 +16,6 @@ std::string Printable(std::string_view text);
 
 [[noreturn]] void Fail(std::string_view what, std::string_view input);
 
-// Whether a finding already reported is let pass, so a long run can look past it: the names in
-// the comma-separated $KORVANE_FUZZ_KNOWN. Unset, every finding stops the run.
-bool Known(std::string_view finding);
-
 inline void Check(bool ok, std::string_view what, std::string_view input) {
   if (!ok)
     Fail(what, input);

@@ -5,7 +5,6 @@
 # prints the executions and any findings; crash inputs are kept in fuzz/artifacts/<harness>/.
 # $KORVANE_FUZZ_CMAKE_ARGS adds configure arguments, e.g. to leave out a check whose finding is
 # already known: -DCMAKE_CXX_FLAGS=-fno-sanitize-address-use-after-scope (with its own build dir).
-# $KORVANE_FUZZ_KNOWN names reported findings the harnesses let pass (see str_to_float_fuzz.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage="usage: fuzz/run.sh <str_to_float|round_trip> <seconds> [libFuzzer flags]"

@@ -104,9 +104,6 @@ Extended FromTable(const Parts& p) {
 }
 
 Extended Apply(Extended value, int k, bool divide) {
-  // A divisor beyond the range leaves nothing: the quotient underflows to a zero of value's sign.
-  if (divide && k / 512 >= 10)
-    return Div(value, ExtFromDouble(HUGE_VAL));
   const Extended f = TenPowerFactor(k);
   return divide ? Div(value, f) : Mul(value, f);
 }
@@ -172,8 +169,13 @@ Extended ScaleByPowerOfTen(Extended value, int n) {
     value = Apply(value, m % 32, divide);
   if ((m / 32) % 16 != 0)
     value = Apply(value, 32 * ((m / 32) % 16), divide);
-  if (m / 512 != 0)
-    value = Apply(value, 512 * (m / 512), divide);
+  // 10^5120 and beyond do not fit the range: such a divisor is applied in pieces that do, so a
+  // quotient that still fits is not lost.
+  int j = m / 512;
+  for (; j > 9; j -= 9)
+    value = Apply(value, 512 * 9, divide);
+  if (j != 0)
+    value = Apply(value, 512 * j, divide);
   return value;
 }
 

@@ -26,7 +26,8 @@ Extended ExtFromParts(bool negative, std::uint64_t significand, int exponent2);
 Extended TenPowerFactor(int k);
 
 // value x 10^n or, for negative n, value / 10^-n, applied as up to three rounded factors:
-// 10^(n mod 32), 10^(32 (n div 32 mod 16)), 10^(512 (n div 512)), in that order.
+// 10^(n mod 32), 10^(32 (n div 32 mod 16)), 10^(512 (n div 512)), in that order. A divisor of
+// 10^5120 or more, beyond the range, is applied as 10^4608 factors and what remains.
 Extended ScaleByPowerOfTen(Extended value, int n);
 
 }  // namespace korvane

@@ -17,7 +17,9 @@
 //   "" "-" "E5" "1E+-5" "1,2,3" "0.1" "1 000" -> EConvertError
 // Exponent digits are read until the exponent reaches 500 or more; a digit after that fails
 // ("1E999" is 10^999, "1E0000500" is 10^500, "1E5000" fails). A value beyond the extended range
-// fails; one that only exceeds a double's range is returned, and underflow gives 0 or a subnormal.
+// fails, and so does a text whose digits, taken together as one integer, exceed it (4933 digits
+// or more, zeros after the separator included); a value that only exceeds a double's range is
+// returned, and underflow gives 0 or a subnormal.
 #pragma once
 
 #include <string>

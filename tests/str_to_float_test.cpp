@@ -91,6 +91,31 @@ TEST(StrToFloat, ExponentDigitsStopAt500) {
   EXPECT_EQ(FloatToStr(StrToFloat("1E999", ','), ','), "1E999");
 }
 
+TEST(StrToFloat, MessageKeepsATextWithANulByteWhole) {
+  const std::string text("1\0x", 3);
+  try {
+    StrToFloat(text, ',');
+    FAIL();
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
+  }
+}
+
+TEST(StrToFloat, ScaleBeyondTheRangeStillReadsAValueThatFits) {
+  // 10^421 / 10^5120: the divisor does not fit, the quotient 10^-4699 does.
+  const std::string text = "1" + std::string(300, '0') + "," + std::string(121, '0') + "E-4999";
+  const Extended read = StrToFloat(text, ',');
+  EXPECT_FALSE(IsZero(read));
+  EXPECT_EQ(FloatToStr(read, ',').substr(0, 3), "1E-");
+  EXPECT_EQ(FloatToStr(read, ','), FloatToStr(StrToFloat("1E-4699", ','), ','));
+}
+
+TEST(StrToFloat, DigitsBeyondTheRangeAsOneIntegerFail) {
+  // All digits are one integer before the scale: from 4933 digits on it cannot be held.
+  EXPECT_TRUE(SameBits(StrToFloat("1," + std::string(4931, '0'), ','), ExtFromInt(1)));
+  EXPECT_THROW(StrToFloat("1," + std::string(4933, '0'), ','), EConvertError);
+}
+
 TEST(StrToFloat, ValueBeyondTheExtendedRangeFails) {
   EXPECT_THROW(StrToFloat("1E4933", ','), EConvertError);
   EXPECT_THROW(StrToFloat(std::string(5000, '9'), ','), EConvertError);
