@@ -14,13 +14,7 @@ namespace {
 // each added velocity, which is what makes the 15-digit texts long.
 std::vector<double> SampleRun() {
   std::vector<double> out = {4.30999999999999, 1.1, -1.04, 9.46000000000002, -0.06, 0.07};
-  TBouleState s;
-  s.X1 = 1.1;
-  s.X2 = 5;
-  s.V1 = 0.07;
-  s.V2 = -0.06;
-  s.M1 = 1;
-  s.M2 = 3;
+  TBouleState s{.X1 = 1.1, .X2 = 5, .V1 = 0.07, .V2 = -0.06, .M1 = 1, .M2 = 3};
   for (int tick = 0; tick < 200; ++tick) {
     Step(s, 50);
     out.insert(out.end(), {s.X1, s.X2, s.V1, s.V2});

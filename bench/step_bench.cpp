@@ -16,13 +16,7 @@ constexpr std::int32_t kWidth1 = 50;
 
 // Moving apart from the start, so no tick ever touches.
 void BM_StepApart(benchmark::State& state) {
-  TBouleState s;
-  s.X1 = 1.1;
-  s.X2 = 5;
-  s.V1 = -0.06;
-  s.V2 = 0.07;
-  s.M1 = 1;
-  s.M2 = 1;
+  TBouleState s{.X1 = 1.1, .X2 = 5, .V1 = -0.06, .V2 = 0.07, .M1 = 1, .M2 = 1};
   std::int64_t impacts = 0;
   for (auto _ : state) {
     impacts += Step(s, kWidth1);
@@ -35,13 +29,7 @@ void BM_StepApart(benchmark::State& state) {
 // Overlapping with equal masses: every tick touches and exchanges the velocities, so the balls
 // stay together and the next tick touches again.
 void BM_StepImpact(benchmark::State& state) {
-  TBouleState s;
-  s.X1 = 1.1;
-  s.X2 = 1.1;
-  s.V1 = 0.07;
-  s.V2 = -0.06;
-  s.M1 = 2;
-  s.M2 = 2;
+  TBouleState s{.X1 = 1.1, .X2 = 1.1, .V1 = 0.07, .V2 = -0.06, .M1 = 2, .M2 = 2};
   std::int64_t impacts = 0;
   for (auto _ : state) {
     impacts += Step(s, kWidth1);

@@ -16,14 +16,7 @@ namespace {
 using testing::Ext;
 
 TBouleState Balls(double x1, double x2, double v1, double v2, double m1, double m2) {
-  TBouleState s;
-  s.X1 = x1;
-  s.X2 = x2;
-  s.V1 = v1;
-  s.V2 = v2;
-  s.M1 = m1;
-  s.M2 = m2;
-  return s;
+  return {.X1 = x1, .X2 = x2, .V1 = v1, .V2 = v2, .M1 = m1, .M2 = m2};
 }
 
 TEST(BouleState, StartsAllZero) {
