@@ -7,7 +7,6 @@ if(TARGET korvane_ui)
     window_drawing_test.cpp
     run_control_test.cpp
     run_errors_test.cpp
-    error_box_test.cpp
     window_locale_test.cpp)
   korvane_strict(window_tests)
   target_link_libraries(window_tests PRIVATE korvane_ui Qt6::Test GTest::gtest)

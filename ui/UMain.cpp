@@ -7,9 +7,9 @@
 
 #include "design_fonts.h"
 #include "edit_field.h"
-#include "error_box.h"
 #include "locale_separator.h"
 #include "push_button.h"
+#include "qt_front_end.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -81,9 +81,10 @@ TfrmMain::TfrmMain() {
 
   ui::ReadDecimalSeparator();
   CreateControls();
-  ConnectEvents();
-  ui::Trap(this, [this] { FormCreate(this); });
+  frontEnd_ = std::make_unique<ui::QtFrontEnd>(*this);  // connects the handlers, runs FormCreate
 }
+
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateControls() {
   // Creation order is drawing order: each control is drawn over the ones before it.
@@ -127,21 +128,10 @@ void TfrmMain::CreateControls() {
   edtX1->selectAll();
 }
 
-void TfrmMain::ConnectEvents() {
-  connect(btnStart, &QPushButton::clicked, this,
-          [this] { ui::Trap(this, [this] { btnStartClick(btnStart); }); });
-  connect(btnReset, &QPushButton::clicked, this,
-          [this] { ui::Trap(this, [this] { btnResetClick(btnReset); }); });
-  connect(tmBoule, &QTimer::timeout, this, [this] { tmBouleTimer(tmBoule); });
-  for (QLineEdit* position : {edtX1, edtX2}) {
-    connect(position, &QLineEdit::textChanged, this,
-            [this, position] { ui::Trap(this, [this, position] { edtX1Change(position); }); });
-  }
-}
-
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ui::Trap(this, [this] { FormResize(this); });
+  if (frontEnd_)
+    frontEnd_->client.Resized();
 }
 
 // The design gives the outer size; the frame is known only once the window system has drawn it.

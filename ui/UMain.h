@@ -7,13 +7,19 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "boule_state.h"
 #include "picture.h"
 
+namespace ui {
+struct QtFrontEnd;
+}
+
 class TfrmMain : public QWidget {
  public:
   TfrmMain();
+  ~TfrmMain() override;
 
   // The controls, in creation order; each also carries its name as its object name.
   QLineEdit* edtX1;
@@ -58,13 +64,11 @@ class TfrmMain : public QWidget {
 
  private:
   void CreateControls();
-  void ConnectEvents();
-  void PlacePicturesHorizontally();
-  void SwitchTimerOn();
-  void Pause();
   void FitOuterSize();
 
   bool outerSizeFitted_ = false;
+  // The controls as the run control sees them, and the run control behind the handlers.
+  std::unique_ptr<ui::QtFrontEnd> frontEnd_;
 };
 
 // The main window of the running program.

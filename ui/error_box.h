@@ -1,24 +1,23 @@
-// The application's error handler: every event runs inside Trap(), and an error that reaches it
-// is shown in a modal stop box while the program carries on.
+// The application's error box on Qt: a modal stop box with one OK button over the window.
 #pragma once
 
-#include <QString>
 #include <QWidget>
-#include <functional>
+
+#include "front_end_parts.h"
 
 namespace ui {
 
-// The message as the box shows it: a "." is added when the last character sorts after ".".
-QString BoxText(const QString& message);
+class QtErrorBox : public korvane::control::ErrorBox {
+ public:
+  explicit QtErrorBox(QWidget* owner) : owner_(owner) {}
+  // Waits until the box is closed; the window that was active before is active again.
+  void Show(const std::string& caption, const std::string& text) override;
 
-// Runs handler; an exception that leaves it is shown in an error box and goes no further.
-// Returns false when the handler stopped on an error.
-bool Trap(QWidget* owner, const std::function<void()>& handler);
+ private:
+  QWidget* owner_;
+};
 
-// Shows one error box and waits until it is closed.
-void ShowErrorBox(QWidget* owner, const QString& message);
-
-// True while an error box is open; ticks that fall due then are dropped.
+// True while an error box is open.
 bool ErrorBoxOpen();
 
 }  // namespace ui

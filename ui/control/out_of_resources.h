@@ -3,11 +3,11 @@
 
 #include "errors.h"
 
-namespace ui {
+namespace korvane::control {
 
 class EOutOfResources : public korvane::Exception {
  public:
   EOutOfResources() : korvane::Exception("Not enough timers available") {}
 };
 
-}  // namespace ui
+}  // namespace korvane::control

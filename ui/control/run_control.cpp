@@ -1,0 +1,141 @@
+#include "run_control.h"
+
+#include "number_text.h"
+#include "out_of_resources.h"
+
+namespace korvane::control {
+
+namespace {
+
+const char* const kStop = "&Stop";
+const char* const kStart = "&Start";
+
+Extended Read(const TextField& field) {
+  return StrToFloat(field.Text());
+}
+
+double ReadStored(const TextField& field) {
+  return StoreDouble(Read(field));
+}
+
+// A change event fired by this write runs, trapped, inside it; the writer goes on afterwards.
+void Write(TextField& field, double value) {
+  field.SetText(FloatToStr(value));
+}
+
+}  // namespace
+
+RunControl::RunControl(const Parts& parts, TBouleState& state, ErrorTrap& trap)
+    : parts_(parts), state_(state), trap_(trap) {
+  Connect();
+  trap_.Run([this] { FormCreate(); });
+}
+
+void RunControl::Connect() {
+  parts_.btnStart.OnClick([this] { trap_.Run([this] { btnStartClick(); }); });
+  parts_.btnReset.OnClick([this] { trap_.Run([this] { btnResetClick(); }); });
+  parts_.tmBoule.OnTick([this] { tmBouleTimer(); });
+  parts_.edtX1.OnChange([this] { trap_.Run([this] { edtX1Change(); }); });
+  parts_.edtX2.OnChange([this] { trap_.Run([this] { edtX1Change(); }); });
+  parts_.client.OnResize([this] { trap_.Run([this] { FormResize(); }); });
+}
+
+// The pictures follow the texts: both are placed from their fields, ball 1 before X2 is read.
+void RunControl::PlacePicturesHorizontally() {
+  parts_.imgB1.SetLeft(ToPixels(Read(parts_.edtX1)));
+  parts_.imgB2.SetLeft(ToPixels(Read(parts_.edtX2)));
+}
+
+void RunControl::FormCreate() {
+  PlacePicturesHorizontally();
+}
+
+void RunControl::FormResize() {
+  parts_.imgB1.SetTop(parts_.client.Height() - parts_.imgB1.Height());
+  parts_.imgB2.SetTop(parts_.client.Height() - parts_.imgB2.Height());
+}
+
+void RunControl::edtX1Change() {
+  PlacePicturesHorizontally();
+}
+
+void RunControl::SwitchTimerOn() {
+  if (!parts_.tmBoule.Start())
+    throw EOutOfResources();
+}
+
+void RunControl::Pause() {
+  parts_.tmBoule.Stop();
+  parts_.btnStart.SetCaption(kStart);
+  parts_.btnReset.SetEnabled(true);
+}
+
+void RunControl::btnStartClick() {
+  if (parts_.btnStart.Caption() == kStop) {
+    Pause();
+    return;
+  }
+  // A start that cannot read every field does not start: all it changed goes back as it was.
+  const TBouleState before = state_;
+  const bool resetEnabled = parts_.btnReset.Enabled();
+  SwitchTimerOn();
+  parts_.btnStart.SetCaption(kStop);
+  parts_.btnReset.SetEnabled(false);
+  try {
+    state_.M1 = ReadStored(parts_.edtM1);
+    state_.M2 = ReadStored(parts_.edtM2);
+    state_.X1 = ReadStored(parts_.edtX1);
+    state_.X2 = ReadStored(parts_.edtX2);
+    state_.V1 = ReadStored(parts_.edtV1);
+    state_.V2 = ReadStored(parts_.edtV2);
+    TakeSnapshot(state_);
+  } catch (...) {
+    state_ = before;
+    parts_.tmBoule.Stop();
+    parts_.btnStart.SetCaption(kStart);
+    parts_.btnReset.SetEnabled(resetEnabled);
+    throw;
+  }
+}
+
+void RunControl::tmBouleTimer() {
+  // One box at a time: a tick that falls due while an error box is open is dropped.
+  if (trap_.BoxOpen())
+    return;
+
+  bool impact = false;
+  // A tick that cannot step, or cannot place the pictures from its own texts, would fail the
+  // same way on every tick after it: after its box the run pauses, so Stop is never out of reach.
+  if (!trap_.Run([&] { impact = Step(state_, parts_.imgB1.Width()); })) {
+    Pause();
+    return;
+  }
+  if (impact) {
+    Write(parts_.edtV1, state_.V1);
+    Write(parts_.edtV2, state_.V2);
+  }
+  Write(parts_.edtX1, state_.X1);  // each change places both pictures (edtX1Change)
+  Write(parts_.edtX2, state_.X2);
+  if (!trap_.Run([this] { PlacePicturesHorizontally(); })) {
+    Pause();
+    return;
+  }
+
+  const int clientWidth = parts_.client.Width();
+  if (IsOutOfView(parts_.imgB1.Left(), parts_.imgB1.Width(), clientWidth) &&
+      IsOutOfView(parts_.imgB2.Left(), parts_.imgB2.Width(), clientWidth)) {
+    parts_.btnStart.SetEnabled(false);
+    trap_.Run([this] { btnStartClick(); });  // still "&Stop": the run pauses, and is Ended
+  }
+}
+
+void RunControl::btnResetClick() {
+  Write(parts_.edtV1, state_.V1Init);
+  Write(parts_.edtV2, state_.V2Init);
+  Write(parts_.edtX1, state_.X1Init);
+  Write(parts_.edtX2, state_.X2Init);
+  PlacePicturesHorizontally();
+  parts_.btnStart.SetEnabled(true);
+}
+
+}  // namespace korvane::control

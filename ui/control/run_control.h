@@ -1,0 +1,61 @@
+// The window's behaviour without a toolkit: placing the pictures, and starting, pausing, ending
+// and resetting runs, each handler inside the error trap. A front end (the Qt window, the web
+// page) gives it the controls as front-end parts and draws what they hold; both run these same
+// handlers, so both give the same texts, columns and states.
+//
+// The run state is the controls themselves: the Start/Stop caption, both buttons' enabled
+// flags and the timer (Idle "&Start" on, Reset off; Running "&Stop", Reset off, timer on;
+// Paused "&Start", both on; Ended "&Start" off, Reset on).
+#pragma once
+
+#include "boule_state.h"
+#include "error_trap.h"
+#include "front_end_parts.h"
+
+namespace korvane::control {
+
+// The window's controls, by their names in the window.
+struct Parts {
+  TextField& edtX1;
+  TextField& edtM1;
+  TextField& edtV1;
+  TextField& edtV2;
+  TextField& edtX2;
+  TextField& edtM2;
+  Button& btnStart;
+  Button& btnReset;
+  Picture& imgB1;
+  Picture& imgB2;
+  Timer& tmBoule;
+  Client& client;
+};
+
+class RunControl {
+ public:
+  // Connects the parts' events to the handlers, each inside trap, then runs FormCreate: the
+  // window is created once all its controls exist. state is the window's; it outlives this.
+  RunControl(const Parts& parts, TBouleState& state, ErrorTrap& trap);
+  RunControl(const RunControl&) = delete;
+  RunControl& operator=(const RunControl&) = delete;
+
+  // The handlers, named after the control and the event. They throw on an error, as the events
+  // they serve are trapped; tmBouleTimer traps its own steps (a failing tick pauses).
+  void btnStartClick();
+  void tmBouleTimer();
+  void btnResetClick();
+  void edtX1Change();  // both position fields
+  void FormCreate();
+  void FormResize();
+
+ private:
+  void PlacePicturesHorizontally();
+  void SwitchTimerOn();
+  void Pause();
+  void Connect();
+
+  Parts parts_;
+  TBouleState& state_;
+  ErrorTrap& trap_;
+};
+
+}  // namespace korvane::control

@@ -1,0 +1,26 @@
+// The window's controls wrapped as front-end parts, with the error trap and the run control that
+// drive them. Built once the window has created its controls.
+#pragma once
+
+#include "UMain.h"
+#include "error_box.h"
+#include "error_trap.h"
+#include "qt_parts.h"
+#include "run_control.h"
+
+namespace ui {
+
+struct QtFrontEnd {
+  explicit QtFrontEnd(TfrmMain& window);
+
+  QtTextField edtX1, edtM1, edtV1, edtV2, edtX2, edtM2;
+  QtButton btnStart, btnReset;
+  QtPicture imgB1, imgB2;
+  QtTimer tmBoule;
+  QtClient client;
+  QtErrorBox box;
+  korvane::control::ErrorTrap trap;
+  korvane::control::RunControl control;  // last: it connects to all of the above
+};
+
+}  // namespace ui

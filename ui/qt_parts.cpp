@@ -1,0 +1,54 @@
+#include "qt_parts.h"
+
+namespace ui {
+
+std::string QtTextField::Text() const {
+  return edit_->text().toStdString();
+}
+
+void QtTextField::SetText(const std::string& text) {
+  edit_->setText(QString::fromStdString(text));
+}
+
+void QtTextField::OnChange(Event event) {
+  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [event = std::move(event)] { event(); });
+}
+
+std::string QtButton::Caption() const {
+  return button_->text().toStdString();
+}
+
+void QtButton::SetCaption(const std::string& caption) {
+  button_->setText(QString::fromStdString(caption));
+}
+
+void QtButton::SetEnabled(bool enabled) {
+  // Qt would pass the focus on to the next control: it goes to the window, where R resets.
+  if (!enabled && button_->hasFocus())
+    window_->setFocus(Qt::OtherFocusReason);
+  button_->setEnabled(enabled);
+}
+
+void QtButton::OnClick(Event event) {
+  QObject::connect(button_, &QPushButton::clicked, button_,
+                   [event = std::move(event)] { event(); });
+}
+
+bool QtTimer::Start() {
+  timer_->start();
+  if (timer_->timerId() > 0)
+    return true;
+  timer_->stop();  // the system gave no timer
+  return false;
+}
+
+void QtTimer::OnTick(Event event) {
+  QObject::connect(timer_, &QTimer::timeout, timer_, [event = std::move(event)] { event(); });
+}
+
+void QtClient::Resized() const {
+  if (resized_)
+    resized_();
+}
+
+}  // namespace ui
