@@ -12,8 +12,7 @@ QString Family() {
   static const QString family = [] {
     for (const char* candidate : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
       const QString name = QString::fromLatin1(candidate);
-      if (QFontDatabase::hasFamily(name))
-        return name;
+      if (QFontDatabase::hasFamily(name)) return name;
     }
     return QFont().family();
   }();
