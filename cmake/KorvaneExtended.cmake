@@ -1,16 +1,24 @@
-# The model computes with a 64-bit significand and the x87 exponent range. Natively that is the
-# x87 80-bit long double; where long double is anything else (MSVC, ARM64) GNU MPFR carries the
-# values instead. KORVANE_EXTENDED_MPFR=ON picks MPFR anywhere, so it is built and tested on x86-64.
+# The model computes with a 64-bit significand and the x87 exponent range. By default that is the
+# integer back-end (plain C++ integer code, the same bits on every CPU and compiler). The x87 unit
+# and GNU MPFR stay as the references the tests compare it with, and can carry the model instead:
+# KORVANE_EXTENDED_BACKEND=x87 (x86-64 with GCC or Clang only) or =mpfr. A user's build needs no
+# MPFR; the tests use it when it is found.
 include(CheckCXXSourceCompiles)
 check_cxx_source_compiles("
   #include <cfloat>
   static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, \"no x87 extended\");
   int main() { return 0; }" KORVANE_HAS_X87_LONG_DOUBLE)
 
-option(KORVANE_EXTENDED_MPFR "Carry extended values with GNU MPFR even where long double is x87" OFF)
+set(KORVANE_EXTENDED_BACKEND "int" CACHE STRING "Extended arithmetic back-end: int, x87 or mpfr")
+set_property(CACHE KORVANE_EXTENDED_BACKEND PROPERTY STRINGS int x87 mpfr)
+if(NOT KORVANE_EXTENDED_BACKEND MATCHES "^(int|x87|mpfr)$")
+  message(FATAL_ERROR "KORVANE_EXTENDED_BACKEND must be int, x87 or mpfr")
+endif()
+if(KORVANE_EXTENDED_BACKEND STREQUAL "x87" AND NOT KORVANE_HAS_X87_LONG_DOUBLE)
+  message(FATAL_ERROR "KORVANE_EXTENDED_BACKEND=x87 needs long double in the x87 format")
+endif()
 
-# MPFR, when present, as the target korvane::mpfr. Needed for the MPFR back-end, and used by the
-# tests that compare both back-ends where the native one exists too.
+# MPFR, when present, as the target korvane::mpfr.
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
   pkg_check_modules(KORVANE_MPFR QUIET IMPORTED_TARGET GLOBAL mpfr gmp)
@@ -30,16 +38,9 @@ else()
     set(KORVANE_MPFR_FOUND TRUE)
   endif()
 endif()
-
-if(KORVANE_EXTENDED_MPFR OR NOT KORVANE_HAS_X87_LONG_DOUBLE)
-  if(NOT KORVANE_MPFR_FOUND)
-    message(FATAL_ERROR
-      "The extended arithmetic needs GNU MPFR here (Debian: libmpfr-dev libgmp-dev); "
-      "long double has no 64-bit significand or KORVANE_EXTENDED_MPFR is ON.")
-  endif()
-  set(KORVANE_EXTENDED_BACKEND "mpfr")
-else()
-  set(KORVANE_EXTENDED_BACKEND "x87")
+if(KORVANE_EXTENDED_BACKEND STREQUAL "mpfr" AND NOT KORVANE_MPFR_FOUND)
+  message(FATAL_ERROR
+    "KORVANE_EXTENDED_BACKEND=mpfr needs GNU MPFR (Debian: libmpfr-dev libgmp-dev)")
 endif()
 message(STATUS "Extended arithmetic back-end: ${KORVANE_EXTENDED_BACKEND}")
 

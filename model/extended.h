@@ -7,10 +7,14 @@
 
 #include <cstdint>
 
+// The back-end is chosen at configure time: integer code by default, the x87 unit or MPFR as the
+// references the tests compare it with.
 #if defined(KORVANE_EXTENDED_MPFR)
 #include "extended_mpfr.h"
-#else
+#elif defined(KORVANE_EXTENDED_X87)
 #include "extended_x87.h"
+#else
+#include "extended_int.h"
 #endif
 
 namespace korvane {

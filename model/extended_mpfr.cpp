@@ -1,14 +1,17 @@
 // The rounded operations: MPFR computes them, on variables that live on the stack.
 #include <mpfr.h>
 
+#include "extended_int_parts.h"
 #include "extended_mpfr.h"
-#include "extended_mpfr_detail.h"
 
 namespace korvane::mpfr {
 
-using detail::DefaultNaN;
-using detail::Raise;
-using detail::Special;
+using integer::detail::DefaultNaN;
+using integer::detail::Kind;
+using integer::detail::Parts;
+using integer::detail::Raise;
+using integer::detail::Special;
+using integer::detail::Unpack;
 
 namespace {
 
@@ -20,8 +23,6 @@ constexpr int kLimbs = 64 / GMP_NUMB_BITS;
 // the greatest finite value is 0.11...1 x 2^16384.
 constexpr mpfr_exp_t kMinExponent = -16444;
 constexpr mpfr_exp_t kMaxExponent = 16384;
-
-thread_local unsigned tFlags = 0;
 
 // MPFR's exponent range is per thread (global where MPFR is built without threads): every thread
 // sets it before its first operation, and nothing else in the program uses MPFR.
@@ -35,23 +36,25 @@ void UseExtendedRange() {
 // is neither copied nor moved.
 class Number {
  public:
-  Number() { Set(ExtKind::kZero, false, 0, 0); }
-  explicit Number(const Extended& a) { Set(a.kind, a.negative, a.exponent, a.significand); }
+  Number() { Set(Kind::kZero, false, 0, 0); }
+  // MPFR's exponents count from 0.1 binary, the parts' from 1.0.
+  explicit Number(const Parts& a) { Set(a.kind, a.negative, a.exponent + 1, a.significand); }
   Number(const Number&) = delete;
   Number& operator=(const Number&) = delete;
 
   mpfr_ptr get() { return x_; }
 
-  Extended Value() const {
+  // Exact: MPFR has rounded the value into the format already.
+  integer::Extended Value() const {
     const int kind = mpfr_custom_get_kind(x_);
     const bool negative = kind < 0;
     switch (negative ? -kind : kind) {
       case MPFR_NAN_KIND:
         return DefaultNaN();
       case MPFR_INF_KIND:
-        return Special(ExtKind::kInf, negative);
+        return Special(Kind::kInf, negative);
       case MPFR_ZERO_KIND:
-        return Special(ExtKind::kZero, negative);
+        return Special(Kind::kZero, negative);
       default:
         break;
     }
@@ -59,27 +62,28 @@ class Number {
     for (int i = 0; i < kLimbs; ++i) {
       significand |= static_cast<std::uint64_t>(limbs_[i]) << (i * GMP_NUMB_BITS);
     }
-    const auto exponent = static_cast<std::int32_t>(mpfr_custom_get_exp(x_));
-    return {significand, exponent, negative, ExtKind::kFinite};
+    const auto exponent = static_cast<int>(mpfr_custom_get_exp(x_));
+    return integer::detail::Rounded(negative, significand, 0, exponent - 1);
   }
 
  private:
-  void Set(ExtKind kind, bool negative, mpfr_exp_t exponent, std::uint64_t significand) {
+  void Set(Kind kind, bool negative, mpfr_exp_t exponent, std::uint64_t significand) {
     for (int i = 0; i < kLimbs; ++i) {
       limbs_[i] = static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
     }
     int k = MPFR_REGULAR_KIND;
     switch (kind) {
-      case ExtKind::kZero:
+      case Kind::kZero:
         k = MPFR_ZERO_KIND;
         break;
-      case ExtKind::kInf:
+      case Kind::kInf:
         k = MPFR_INF_KIND;
         break;
-      case ExtKind::kNaN:  // never given to MPFR: NaN operands are handled before
+      case Kind::kNaN:  // never given to MPFR: NaN operands are handled before
+      case Kind::kUnsupported:
         k = MPFR_NAN_KIND;
         break;
-      case ExtKind::kFinite:
+      case Kind::kFinite:
         break;
     }
     if (negative)
@@ -95,7 +99,7 @@ using BinaryOp = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 // One rounding to 64 bits, then the subnormal rounding from the first one's direction: together
 // a single correct rounding into the x87 format.
-Extended Rounded(BinaryOp op, const Extended& a, const Extended& b) {
+integer::Extended Rounded(BinaryOp op, const Parts& a, const Parts& b) {
   UseExtendedRange();
   Number x(a), y(b), r;
   const int ternary = op(r.get(), x.get(), y.get(), MPFR_RNDN);
@@ -103,47 +107,22 @@ Extended Rounded(BinaryOp op, const Extended& a, const Extended& b) {
   return r.Value();
 }
 
-// The x87 unit's choice between two NaN operands: the larger significand, else the positive one.
-// Both are quiet: no operation makes a signalling NaN, and ExtFromDouble quiets one.
-Extended PropagatedNaN(const Extended& a, const Extended& b) {
-  if (b.kind != ExtKind::kNaN)
-    return a;
-  if (a.kind != ExtKind::kNaN)
-    return b;
-  if (a.significand != b.significand)
-    return a.significand > b.significand ? a : b;
-  return a.negative ? b : a;
-}
-
 Extended Binary(BinaryOp op, Extended a, Extended b) {
-  if (a.kind == ExtKind::kNaN || b.kind == ExtKind::kNaN)
-    return PropagatedNaN(a, b);
-  const Extended r = Rounded(op, a, b);
-  if (r.kind == ExtKind::kNaN) {
-    Raise(kFpInvalid);  // inf - inf, 0 x inf, 0 / 0, inf / inf
-  } else if (r.kind == ExtKind::kInf && a.kind != ExtKind::kInf && b.kind != ExtKind::kInf) {
-    Raise(kFpOverflow);
+  const Parts x = Unpack(a.bits), y = Unpack(b.bits);
+  integer::Extended r;
+  if (!integer::detail::NaNOperands(x, y, r)) {
+    r = Rounded(op, x, y);
+    const Kind kind = Unpack(r.bits).kind;
+    if (kind == Kind::kNaN) {
+      Raise(kFpInvalid);  // inf - inf, 0 x inf, 0 / 0, inf / inf
+    } else if (kind == Kind::kInf && x.kind != Kind::kInf && y.kind != Kind::kInf) {
+      Raise(kFpOverflow);
+    }
   }
-  return r;
+  return detail::Own(r);
 }
 
 }  // namespace
-
-namespace detail {
-void Raise(unsigned flags) {
-  tFlags |= flags;
-}
-}  // namespace detail
-
-void ClearFpErrors() {
-  tFlags = 0;
-}
-bool HasFpErrors() {
-  return tFlags != 0;
-}
-unsigned FpErrorFlags() {
-  return tFlags;
-}
 
 Extended Add(Extended a, Extended b) {
   return Binary(mpfr_add, a, b);
@@ -156,20 +135,27 @@ Extended Mul(Extended a, Extended b) {
 }
 
 Extended Div(Extended a, Extended b) {
-  if (a.kind == ExtKind::kFinite && b.kind == ExtKind::kZero) {
+  const Parts x = Unpack(a.bits), y = Unpack(b.bits);
+  if (x.kind == Kind::kFinite && y.kind == Kind::kZero) {
     Raise(kFpZeroDivide);
-    return Special(ExtKind::kInf, a.negative != b.negative);
+    return detail::Own(Special(Kind::kInf, x.negative != y.negative));
   }
   return Binary(mpfr_div, a, b);
 }
 
 Extended RoundToIntegral(Extended a) {
-  if (a.kind != ExtKind::kFinite || a.exponent >= 64)
-    return a;  // already integral, or NaN
+  const Parts x = Unpack(a.bits);
+  integer::Extended r;
+  if (integer::detail::NaNOperand(x, r))
+    return detail::Own(r);
+  if (x.kind != Kind::kFinite)
+    return detail::Own(Special(x.kind, x.negative));
+  if (x.exponent >= 63)  // already integral: only made canonical
+    return detail::Own(integer::detail::Rounded(x.negative, x.significand, 0, x.exponent));
   UseExtendedRange();
-  Number x(a), r;
-  mpfr_rint(r.get(), x.get(), MPFR_RNDN);  // halves to even; a zero keeps a's sign
-  return r.Value();
+  Number n(x), rounded;
+  mpfr_rint(rounded.get(), n.get(), MPFR_RNDN);  // halves to even; a zero keeps a's sign
+  return detail::Own(rounded.Value());
 }
 
 }  // namespace korvane::mpfr

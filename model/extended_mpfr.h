@@ -1,77 +1,92 @@
-// The portable back-end, for targets whose long double is not the x87 format (MSVC, ARM64):
-// GNU MPFR at 64 bits of precision with the x87 exponent range.
-//
-// A value is held as its parts, never as a long double. Every operation rounds once, to nearest
-// with ties to even, subnormal results included, and raises this back-end's own per-thread flags
-// where the x87 unit raises invalid, division by zero or overflow. NaN signs and payloads travel
-// through operations as on the x87 unit, so both back-ends give the same bits and the same flags;
-// see extended_x87.h for what each operation means.
+// A reference back-end: GNU MPFR at 64 bits of precision with the x87 exponent range computes the
+// sums, differences, products, quotients and integral roundings; everything else (the value type,
+// the flags, NaN rules, conversions and comparisons) is the integer back-end's. The tests hold
+// both against each other and against the x87 unit; a user's build needs no MPFR.
 #pragma once
 
 #include <cstdint>
 
 #include "extended_bits.h"
+#include "extended_int.h"
 
 namespace korvane::mpfr {
 
-enum class ExtKind : std::uint8_t { kZero, kFinite, kInf, kNaN };
-
+// The integer back-end's value, as a type of its own so both can live in one program.
 struct Extended {
-  // kFinite: 0.significand x 2^exponent with the top bit set; a subnormal has low zero bits.
-  // kNaN: the x87 significand, payload and quiet bit included. Unused otherwise.
-  std::uint64_t significand = 0;
-  std::int32_t exponent = 0;
-  bool negative = false;
-  ExtKind kind = ExtKind::kZero;
+  ExtBits bits;
 };
 
-void ClearFpErrors();
-bool HasFpErrors();
-unsigned FpErrorFlags();
+namespace detail {
+inline integer::Extended Int(Extended a) {
+  return {a.bits};
+}
+inline Extended Own(integer::Extended a) {
+  return {a.bits};
+}
+}  // namespace detail
 
-Extended ExtFromDouble(double d);
-Extended ExtFromInt(std::int64_t i);
-ExtBits ExtToBits(Extended a);
-Extended ExtFromBits(ExtBits b);
+// The flags, conversions and comparisons are the integer back-end's own.
+using integer::ClearFpErrors;
+using integer::FpErrorFlags;
+using integer::HasFpErrors;
+
+inline Extended ExtFromDouble(double d) {
+  return detail::Own(integer::ExtFromDouble(d));
+}
+inline Extended ExtFromInt(std::int64_t i) {
+  return detail::Own(integer::ExtFromInt(i));
+}
+inline ExtBits ExtToBits(Extended a) {
+  return a.bits;
+}
+inline Extended ExtFromBits(ExtBits b) {
+  return {b};
+}
 
 Extended Add(Extended a, Extended b);
 Extended Sub(Extended a, Extended b);
 Extended Mul(Extended a, Extended b);
 Extended Div(Extended a, Extended b);
 inline Extended Neg(Extended a) {
-  a.negative = !a.negative;
-  return a;
+  return detail::Own(integer::Neg(detail::Int(a)));
 }
 inline Extended Abs(Extended a) {
-  a.negative = false;
-  return a;
+  return detail::Own(integer::Abs(detail::Int(a)));
 }
 
 Extended RoundToIntegral(Extended a);
-std::int64_t RoundToInt64(Extended a);
-double ToDouble(Extended a);
+inline std::int64_t RoundToInt64(Extended a) {
+  return integer::RoundToInt64(detail::Int(a));
+}
+inline double ToDouble(Extended a) {
+  return integer::ToDouble(detail::Int(a));
+}
 
-// Less and GreaterEq raise invalid for a NaN, Equal does not, as the x87 ordered and unordered
-// compares do.
-bool Less(Extended a, Extended b);
-bool GreaterEq(Extended a, Extended b);
-bool Equal(Extended a, Extended b);
+inline bool Less(Extended a, Extended b) {
+  return integer::Less(detail::Int(a), detail::Int(b));
+}
+inline bool GreaterEq(Extended a, Extended b) {
+  return integer::GreaterEq(detail::Int(a), detail::Int(b));
+}
+inline bool Equal(Extended a, Extended b) {
+  return integer::Equal(detail::Int(a), detail::Int(b));
+}
 
 inline bool IsZero(Extended a) {
-  return a.kind == ExtKind::kZero;
+  return integer::IsZero(detail::Int(a));
 }
 inline bool IsNaN(Extended a) {
-  return a.kind == ExtKind::kNaN;
+  return integer::IsNaN(detail::Int(a));
 }
 inline bool IsInf(Extended a) {
-  return a.kind == ExtKind::kInf;
+  return integer::IsInf(detail::Int(a));
 }
 inline bool SignBit(Extended a) {
-  return a.negative;
+  return integer::SignBit(detail::Int(a));
 }
-
-// For zero and NaN INT_MIN, for an infinity INT_MAX, each raising invalid (as glibc's ilogbl).
-int Exponent2(Extended a);
+inline int Exponent2(Extended a) {
+  return integer::Exponent2(detail::Int(a));
+}
 
 }  // namespace korvane::mpfr
 

@@ -1,4 +1,5 @@
-// The native back-end: long double is the x87 80-bit format on x86-64 with GCC or Clang.
+// The x87 unit itself, the reference of the other back-ends: long double is the x87 80-bit format
+// on x86-64 with GCC or Clang.
 //
 // The compiler is free to move floating-point arithmetic across calls that read the status
 // flags (GCC does so at -O2 even with -frounding-math). So each operation reads its operands
@@ -14,13 +15,13 @@
 
 #include "extended_bits.h"
 
-namespace korvane {
+namespace korvane::x87 {
 
 struct Extended {
   long double v = 0.0L;
 };
 
-namespace x87 {
+namespace detail {
 inline long double Pinned(long double x) {
   volatile long double slot = x;
   return slot;
@@ -29,7 +30,7 @@ inline Extended Result(long double x) {
   volatile long double slot = x;
   return Extended{slot};
 }
-}  // namespace x87
+}  // namespace detail
 
 inline bool HasFpErrors() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
 // Only these three flags are ever read, and reading them costs far less than rewriting the
@@ -46,7 +47,7 @@ inline unsigned FpErrorFlags() {
 
 // The 80-bit memory image of the value, little-endian as on every x87 machine.
 inline ExtBits ExtToBits(Extended a) {
-  const long double v = x87::Pinned(a.v);
+  const long double v = detail::Pinned(a.v);
   unsigned char bytes[sizeof(long double)];
   std::memcpy(bytes, &v, sizeof v);
   ExtBits b;
@@ -60,39 +61,41 @@ inline Extended ExtFromBits(ExtBits b) {
   std::memcpy(bytes + sizeof b.significand, &b.signExponent, sizeof b.signExponent);
   long double v;
   std::memcpy(&v, bytes, sizeof v);
-  return x87::Result(v);
+  return detail::Result(v);
 }
 
-inline Extended ExtFromDouble(double d) { return x87::Result(static_cast<long double>(d)); }
-inline Extended ExtFromInt(std::int64_t i) { return x87::Result(static_cast<long double>(i)); }
+inline Extended ExtFromDouble(double d) { return detail::Result(static_cast<long double>(d)); }
+inline Extended ExtFromInt(std::int64_t i) { return detail::Result(static_cast<long double>(i)); }
 
 inline Extended Add(Extended a, Extended b) {
-  return x87::Result(x87::Pinned(a.v) + x87::Pinned(b.v));
+  return detail::Result(detail::Pinned(a.v) + detail::Pinned(b.v));
 }
 inline Extended Sub(Extended a, Extended b) {
-  return x87::Result(x87::Pinned(a.v) - x87::Pinned(b.v));
+  return detail::Result(detail::Pinned(a.v) - detail::Pinned(b.v));
 }
 inline Extended Mul(Extended a, Extended b) {
-  return x87::Result(x87::Pinned(a.v) * x87::Pinned(b.v));
+  return detail::Result(detail::Pinned(a.v) * detail::Pinned(b.v));
 }
 inline Extended Div(Extended a, Extended b) {
-  return x87::Result(x87::Pinned(a.v) / x87::Pinned(b.v));
+  return detail::Result(detail::Pinned(a.v) / detail::Pinned(b.v));
 }
 inline Extended Neg(Extended a) { return Extended{-a.v}; }
 inline Extended Abs(Extended a) { return Extended{std::fabs(a.v)}; }
 
 // Round to an integral value, halves to even (the default rounding mode).
-inline Extended RoundToIntegral(Extended a) { return x87::Result(std::rint(x87::Pinned(a.v))); }
+inline Extended RoundToIntegral(Extended a) {
+  return detail::Result(std::rint(detail::Pinned(a.v)));
+}
 
 // Round to a signed 64-bit integer, halves to even; out of range raises the invalid flag.
 inline std::int64_t RoundToInt64(Extended a) {
-  volatile long long r = std::llrint(x87::Pinned(a.v));
+  volatile long long r = std::llrint(detail::Pinned(a.v));
   return r;
 }
 
 // Round to a double; beyond its range raises the overflow flag.
 inline double ToDouble(Extended a) {
-  volatile double r = static_cast<double>(x87::Pinned(a.v));
+  volatile double r = static_cast<double>(detail::Pinned(a.v));
   return r;
 }
 
@@ -113,4 +116,35 @@ inline int Exponent2(Extended a) {
   return biased - kExtBias;
 }
 
+}  // namespace korvane::x87
+
+// Chosen at configure time: the model then computes on the x87 unit under its own names.
+#if defined(KORVANE_EXTENDED_X87)
+namespace korvane {
+using x87::Abs;
+using x87::Add;
+using x87::ClearFpErrors;
+using x87::Div;
+using x87::Equal;
+using x87::Exponent2;
+using x87::Extended;
+using x87::ExtFromBits;
+using x87::ExtFromDouble;
+using x87::ExtFromInt;
+using x87::ExtToBits;
+using x87::FpErrorFlags;
+using x87::GreaterEq;
+using x87::HasFpErrors;
+using x87::IsInf;
+using x87::IsNaN;
+using x87::IsZero;
+using x87::Less;
+using x87::Mul;
+using x87::Neg;
+using x87::RoundToInt64;
+using x87::RoundToIntegral;
+using x87::SignBit;
+using x87::Sub;
+using x87::ToDouble;
 }  // namespace korvane
+#endif

@@ -1,5 +1,6 @@
-// The MPFR back-end against the x87 unit, one operation at a time: the same operands must give
-// the same bits and the same error flags, for every operation the model uses.
+// The integer back-end against its references, the x87 unit (where there is one) and MPFR, one
+// operation at a time: the same operands must give the same bits and the same error flags, for
+// every operation the model uses.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,15 +12,20 @@
 
 #include "extended.h"
 #include "extended_backend_operands.h"
+#include "extended_int.h"
 #include "extended_mpfr.h"
+#ifdef KORVANE_TEST_X87
+#include "extended_x87.h"
+#endif
 
 namespace korvane {
 namespace {
 
-static_assert(!std::is_same_v<Extended, mpfr::Extended>, "the native back-end is the model's");
+static_assert(std::is_same_v<Extended, integer::Extended>, "the integer back-end is the model's");
 
 #ifdef KORVANE_LONG_TESTS
-constexpr int kPairs = 40'000'000;
+// 16 operations a pair: over a billion operations, each compared with every reference.
+constexpr int kPairs = 64'000'000;
 #else
 constexpr int kPairs = 400'000;
 #endif
@@ -28,23 +34,21 @@ constexpr int kPairs = 400'000;
 template <class E>
 struct Backend;
 
-template <>
-struct Backend<Extended> {
-  static void Clear() { ClearFpErrors(); }
-  static unsigned Flags() { return FpErrorFlags(); }
-  static Extended FromBits(ExtBits b) { return ExtFromBits(b); }
-  static Extended FromDouble(double d) { return ExtFromDouble(d); }
-  static Extended FromInt(std::int64_t i) { return ExtFromInt(i); }
-};
-
-template <>
-struct Backend<mpfr::Extended> {
-  static void Clear() { mpfr::ClearFpErrors(); }
-  static unsigned Flags() { return mpfr::FpErrorFlags(); }
-  static mpfr::Extended FromBits(ExtBits b) { return mpfr::ExtFromBits(b); }
-  static mpfr::Extended FromDouble(double d) { return mpfr::ExtFromDouble(d); }
-  static mpfr::Extended FromInt(std::int64_t i) { return mpfr::ExtFromInt(i); }
-};
+#define KORVANE_BACKEND_CALLS(ns)                                             \
+  template <>                                                                 \
+  struct Backend<ns::Extended> {                                              \
+    static void Clear() { ns::ClearFpErrors(); }                              \
+    static unsigned Flags() { return ns::FpErrorFlags(); }                    \
+    static ns::Extended FromBits(ExtBits b) { return ns::ExtFromBits(b); }    \
+    static ns::Extended FromDouble(double d) { return ns::ExtFromDouble(d); } \
+    static ns::Extended FromInt(std::int64_t i) { return ns::ExtFromInt(i); } \
+  };
+KORVANE_BACKEND_CALLS(integer)
+KORVANE_BACKEND_CALLS(mpfr)
+#ifdef KORVANE_TEST_X87
+KORVANE_BACKEND_CALLS(x87)
+#endif
+#undef KORVANE_BACKEND_CALLS
 
 enum class Op {
   kAdd,
@@ -162,12 +166,44 @@ Outcome OutcomeOf(Op op, const Operands& in) {
   return o;
 }
 
-std::string Describe(Op op, const Operands& in, const Outcome& x87, const Outcome& mpfr) {
+// The integer back-end's outcome and each reference's.
+struct Outcomes {
+  Outcome integer, mpfr;
+#ifdef KORVANE_TEST_X87
+  Outcome x87;
+#endif
+  bool Agree() const {
+#ifdef KORVANE_TEST_X87
+    if (!(integer == x87))
+      return false;
+#endif
+    return integer == mpfr;
+  }
+};
+
+Outcomes OutcomesOf(Op op, const Operands& in) {
+  Outcomes o;
+  o.integer = OutcomeOf<integer::Extended>(op, in);
+  o.mpfr = OutcomeOf<mpfr::Extended>(op, in);
+#ifdef KORVANE_TEST_X87
+  o.x87 = OutcomeOf<x87::Extended>(op, in);
+#endif
+  return o;
+}
+
+std::string Describe(Op op, const Operands& in, const Outcomes& o) {
   std::ostringstream s;
+  auto show = [&s](const char* name, const Outcome& r) {
+    s << ", " << name << " " << testing::HexBits(r.value) << " flags " << r.flags;
+  };
   s << kOpNames[static_cast<int>(op)] << "(" << testing::HexBits(in.a) << ", "
     << testing::HexBits(in.b) << ", double " << std::hexfloat << in.d << ", int " << std::dec
-    << in.i << "): x87 " << testing::HexBits(x87.value) << " flags " << x87.flags << ", MPFR "
-    << testing::HexBits(mpfr.value) << " flags " << mpfr.flags;
+    << in.i << ")";
+  show("integer", o.integer);
+  show("MPFR", o.mpfr);
+#ifdef KORVANE_TEST_X87
+  show("x87", o.x87);
+#endif
   return s.str();
 }
 
@@ -182,9 +218,8 @@ TEST(ExtendedBackends, EveryOperationGivesTheSameBitsAndFlags) {
     in.i = source.NextInt();
     for (int k = 0; k < kOpCount; ++k) {
       const Op op = static_cast<Op>(k);
-      const Outcome x87 = OutcomeOf<Extended>(op, in);
-      const Outcome mpfr = OutcomeOf<mpfr::Extended>(op, in);
-      ASSERT_EQ(x87, mpfr) << Describe(op, in, x87, mpfr);
+      const Outcomes o = OutcomesOf(op, in);
+      ASSERT_TRUE(o.Agree()) << Describe(op, in, o);
       ++operations;
     }
   }
@@ -253,9 +288,8 @@ TEST(ExtendedBackends, EdgeCasesGiveTheSameBitsAndFlags) {
   };
   for (const auto& c : cases) {
     const Operands in{c.a, c.b, 0.0, 0};
-    const Outcome x87 = OutcomeOf<Extended>(c.op, in);
-    const Outcome mpfr = OutcomeOf<mpfr::Extended>(c.op, in);
-    EXPECT_EQ(x87, mpfr) << c.name << ": " << Describe(c.op, in, x87, mpfr);
+    const Outcomes o = OutcomesOf(c.op, in);
+    EXPECT_TRUE(o.Agree()) << c.name << ": " << Describe(c.op, in, o);
   }
 }
 

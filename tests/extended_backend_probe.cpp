@@ -1,5 +1,6 @@
-// Built twice: against the model as configured (x87), and inside the model's MPFR copy, where
-// the namespace korvane stands for that copy's own names (see backend.cmake).
+// Built once per back-end: against the model as configured (integer), and inside each reference
+// copy of the model, where the namespace korvane stands for that copy's own names (see
+// backend.cmake).
 #include "extended_backend_probe.h"
 
 #include <bit>

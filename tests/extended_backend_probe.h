@@ -1,7 +1,7 @@
 // The model's entry points in plain types, once per back-end, so one program can call the model
-// built on the x87 unit and the model built on MPFR side by side. The MPFR copy is the model's
-// sources compiled a second time with the namespace korvane renamed (see backend.cmake); nothing
-// here names a korvane type, so both copies declare the same functions.
+// built on the integer back-end, on the x87 unit and on MPFR side by side. Each reference copy is
+// the model's sources compiled once more with the namespace korvane renamed (see backend.cmake);
+// nothing here names a korvane type, so every copy declares the same functions.
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@
 
 namespace backend_probe {
 
-enum class Backend { kX87, kMpfr };
+enum class Backend { kInt, kX87, kMpfr };
 
 // An extended value in the x87 memory layout.
 struct Bits {
@@ -56,6 +56,7 @@ struct Probe {
   static int RunSteps(const Balls& balls, std::int32_t width1, int n);
 };
 
+extern template struct Probe<Backend::kInt>;
 extern template struct Probe<Backend::kX87>;
 extern template struct Probe<Backend::kMpfr>;
 

@@ -1,5 +1,6 @@
-// The model built on MPFR against the model built on the x87 unit: the same texts written and
-// read, the same pixel columns and the same ticks, messages included.
+// The model built on the integer back-end against the model built on each reference (MPFR, and
+// the x87 unit where there is one): the same texts written and read, the same pixel columns and
+// the same ticks, messages included.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +14,18 @@
 namespace backend_probe {
 namespace {
 
+using Int = Probe<Backend::kInt>;
 using X87 = Probe<Backend::kX87>;
 using Mpfr = Probe<Backend::kMpfr>;
+
+// Calls f with the integer model and each reference model in turn.
+template <class F>
+void ForEachReference(F&& f) {
+  f(Mpfr{}, "MPFR");
+#ifdef KORVANE_TEST_X87
+  f(X87{}, "x87");
+#endif
+}
 
 #ifdef KORVANE_LONG_TESTS
 constexpr int kInputs = 10'000'000;
@@ -72,9 +83,15 @@ TEST(ModelBackends, FloatToStrWritesTheSameTexts) {
   korvane::testing::OperandSource source(4711);
   for (int n = 0; n < kInputs; ++n) {
     const Bits value = ToProbe(source.Next());
-    ASSERT_EQ(X87::FloatToStr(value, ','), Mpfr::FloatToStr(value, ',')) << Hex(value);
     const double d = source.NextDouble();
-    ASSERT_EQ(X87::FloatToStr(d, '.'), Mpfr::FloatToStr(d, '.')) << std::hexfloat << d;
+    const std::string text = Int::FloatToStr(value, ',');
+    const std::string doubleText = Int::FloatToStr(d, '.');
+    ForEachReference([&]<class R>(R, const char* name) {
+      ASSERT_EQ(text, R::FloatToStr(value, ',')) << name << " " << Hex(value);
+      ASSERT_EQ(doubleText, R::FloatToStr(d, '.')) << name << " " << std::hexfloat << d;
+    });
+    if (HasFailure())
+      return;
   }
 }
 
@@ -82,10 +99,15 @@ TEST(ModelBackends, StrToFloatReadsTheSameValuesAndFailures) {
   TextSource texts(1812);
   for (int n = 0; n < kInputs; ++n) {
     const std::string text = texts.Next();
-    const Read x87 = X87::StrToFloat(text, ',');
-    const Read mpfr = Mpfr::StrToFloat(text, ',');
-    ASSERT_EQ(x87, mpfr) << "'" << text << "': x87 " << Hex(x87.value) << " " << x87.error
-                         << ", MPFR " << Hex(mpfr.value) << " " << mpfr.error;
+    const Read integer = Int::StrToFloat(text, ',');
+    ForEachReference([&]<class R>(R, const char* name) {
+      const Read reference = R::StrToFloat(text, ',');
+      ASSERT_EQ(integer, reference)
+          << "'" << text << "': integer " << Hex(integer.value) << " " << integer.error << ", "
+          << name << " " << Hex(reference.value) << " " << reference.error;
+    });
+    if (HasFailure())
+      return;
   }
 }
 
@@ -94,12 +116,17 @@ TEST(ModelBackends, ToPixelsGivesTheSameColumnsAndFailures) {
   korvane::testing::OperandSource source(98);
   for (int n = 0; n < kInputs; ++n) {
     // Positions as the window reads them from a field, and any extended value.
-    const Read read = X87::StrToFloat(texts.Next(), ',');
+    const Read read = Int::StrToFloat(texts.Next(), ',');
     const Bits metres = read.error.empty() ? read.value : ToProbe(source.Next());
-    const Column x87 = X87::ToPixels(metres);
-    const Column mpfr = Mpfr::ToPixels(metres);
-    ASSERT_EQ(x87, mpfr) << Hex(metres) << ": x87 " << x87.column << " " << x87.error << ", MPFR "
-                         << mpfr.column << " " << mpfr.error;
+    const Column integer = Int::ToPixels(metres);
+    ForEachReference([&]<class R>(R, const char* name) {
+      const Column reference = R::ToPixels(metres);
+      ASSERT_EQ(integer, reference)
+          << Hex(metres) << ": integer " << integer.column << " " << integer.error << ", " << name
+          << " " << reference.column << " " << reference.error;
+    });
+    if (HasFailure())
+      return;
   }
 }
 
@@ -118,11 +145,16 @@ TEST(ModelBackends, StepMovesAndCollidesTheSame) {
     b.m1 = std::ldexp(1 + unit(rng), static_cast<int>(rng() % 40) - 20) + any();
     b.m2 = std::ldexp(1 + unit(rng), static_cast<int>(rng() % 40) - 20) + any();
     const auto width1 = static_cast<std::int32_t>(rng() % 120);
-    const Tick x87 = X87::Step(b, width1);
-    const Tick mpfr = Mpfr::Step(b, width1);
-    ASSERT_EQ(x87, mpfr) << std::hexfloat << b.x1 << " " << b.x2 << " " << b.v1 << " " << b.v2
-                         << " " << b.m1 << " " << b.m2 << " width " << width1 << ": x87 "
-                         << x87.error << ", MPFR " << mpfr.error;
+    const Tick integer = Int::Step(b, width1);
+    ForEachReference([&]<class R>(R, const char* name) {
+      const Tick reference = R::Step(b, width1);
+      ASSERT_EQ(integer, reference)
+          << std::hexfloat << b.x1 << " " << b.x2 << " " << b.v1 << " " << b.v2 << " " << b.m1
+          << " " << b.m2 << " width " << width1 << ": integer " << integer.error << ", " << name
+          << " " << reference.error;
+    });
+    if (HasFailure())
+      return;
   }
 }
 

@@ -8,6 +8,9 @@
 #include "extended.h"
 #include "extended_backend_probe.h"
 #include "extended_mpfr.h"
+#ifdef KORVANE_TEST_X87
+#include "extended_x87.h"
+#endif
 
 namespace backend_probe {
 namespace {
@@ -82,9 +85,15 @@ int main() {
   std::vector<double> values(1'000'000);
   for (double& v : values)
     v = metres(rng) * ((rng() % 2) ? 1.0 : 1e-3);
+  backend_probe::Report<backend_probe::Backend::kInt>("int", values);
+#ifdef KORVANE_TEST_X87
   backend_probe::Report<backend_probe::Backend::kX87>("x87", values);
+#endif
   backend_probe::Report<backend_probe::Backend::kMpfr>("MPFR", values);
-  backend_probe::NsPerOperation<korvane::Extended>("x87", values, korvane::ExtFromDouble);
+  backend_probe::NsPerOperation<korvane::Extended>("int", values, korvane::ExtFromDouble);
+#ifdef KORVANE_TEST_X87
+  backend_probe::NsPerOperation<korvane::x87::Extended>("x87", values, korvane::x87::ExtFromDouble);
+#endif
   backend_probe::NsPerOperation<korvane::mpfr::Extended>("MPFR", values,
                                                          korvane::mpfr::ExtFromDouble);
   return 0;

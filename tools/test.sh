@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless, twice: on the native extended back-end (the
-# x87 unit on x86-64), with the tests that compare it with MPFR; then on the MPFR back-end, the
-# one other targets use, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test headless, twice: on the default extended back-end (integer
+# code), with the tests that compare it with the x87 unit and MPFR; then on the MPFR reference,
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz harnesses run the integer
+# arithmetic under both sanitizers).
 # Exits non-zero on any failure. Arguments go to both configure steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,7 @@ suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-suite native "$build" "$@"
+suite integer "$build" "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
-suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_MPFR=ON -DKORVANE_SANITIZE=ON \
+suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_BACKEND=mpfr -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"

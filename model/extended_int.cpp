@@ -1,0 +1,190 @@
+// The rounded operations in integer arithmetic: sums aligned in 128 bits with a sticky bit,
+// 64 x 64 -> 128-bit products, 128 / 64-bit quotients with the remainder as the sticky bit.
+#include <bit>
+
+#include "extended_int.h"
+#include "extended_int_parts.h"
+
+namespace korvane::integer {
+
+using detail::DefaultNaN;
+using detail::Kind;
+using detail::Parts;
+using detail::Raise;
+using detail::Rounded;
+using detail::Rounded128;
+using detail::Special;
+using detail::U128;
+
+namespace {
+
+bool MagnitudeBelow(const Parts& a, const Parts& b) {
+  return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
+}
+
+// a + b for finite non-zero parts, |a| >= |b|.
+Extended FiniteSum(const Parts& a, const Parts& b) {
+  const int d = a.exponent - b.exponent;
+  const U128 big = U128{a.significand} << 64;
+  U128 small = 0;
+  bool sticky = false;
+  if (d < 64) {
+    small = (U128{b.significand} << 64) >> d;
+  } else if (d < 128) {
+    small = U128{b.significand} >> (d - 64);
+    sticky = d > 64 && (b.significand << (128 - d)) != 0;
+  } else {
+    sticky = true;
+  }
+  if (a.negative == b.negative) {
+    const U128 sum = big + small;
+    if (sum < big) {  // carried out of 128 bits: one place up
+      return Rounded128(a.negative, (sum >> 1) | (U128{1} << 127), sticky || (sum & 1),
+                        a.exponent + 1);
+    }
+    return Rounded128(a.negative, sum, sticky, a.exponent);
+  }
+  // The lost bits of b make the exact difference a little less than this one: one unit less,
+  // with the sticky bit standing for the fraction above it.
+  const U128 difference = big - small - (sticky ? 1 : 0);
+  if (difference == 0 && !sticky)
+    return Special(Kind::kZero, false);  // x - x is +0 when rounding to nearest
+  return Rounded128(a.negative, difference, sticky, a.exponent);
+}
+
+Extended Sum(Parts a, Parts b) {
+  Extended r;
+  if (detail::NaNOperands(a, b, r))
+    return r;
+  if (a.kind == Kind::kInf || b.kind == Kind::kInf) {
+    if (a.kind == Kind::kInf && b.kind == Kind::kInf && a.negative != b.negative) {
+      Raise(kFpInvalid);
+      return DefaultNaN();
+    }
+    return Special(Kind::kInf, a.kind == Kind::kInf ? a.negative : b.negative);
+  }
+  if (b.kind == Kind::kZero) {
+    if (a.kind == Kind::kZero)
+      return Special(Kind::kZero, a.negative && b.negative);
+    return Rounded(a.negative, a.significand, 0, a.exponent);
+  }
+  if (a.kind == Kind::kZero)
+    return Rounded(b.negative, b.significand, 0, b.exponent);
+  return MagnitudeBelow(a, b) ? FiniteSum(b, a) : FiniteSum(a, b);
+}
+
+#if defined(__x86_64__)
+// The quotient of (high:low) / d, high < d, and its remainder, in one instruction.
+inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                            std::uint64_t& remainder) {
+  std::uint64_t q;
+  __asm__("divq %[d]" : "=a"(q), "=d"(remainder) : [d] "r"(d), "a"(low), "d"(high) : "cc");
+  return q;
+}
+#else
+inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                            std::uint64_t& remainder) {
+  const U128 n = (U128{high} << 64) | low;
+  remainder = static_cast<std::uint64_t>(n % d);
+  return static_cast<std::uint64_t>(n / d);
+}
+#endif
+
+}  // namespace
+
+Extended Add(Extended a, Extended b) {
+  return Sum(detail::Unpack(a.bits), detail::Unpack(b.bits));
+}
+
+Extended Sub(Extended a, Extended b) {
+  Parts y = detail::Unpack(b.bits);
+  if (y.kind != Kind::kNaN)
+    y.negative = !y.negative;  // a NaN keeps its sign: it may be the result
+  return Sum(detail::Unpack(a.bits), y);
+}
+
+Extended Mul(Extended a, Extended b) {
+  const Parts x = detail::Unpack(a.bits);
+  const Parts y = detail::Unpack(b.bits);
+  Extended r;
+  if (detail::NaNOperands(x, y, r))
+    return r;
+  const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kInf || y.kind == Kind::kInf) {
+    if (x.kind == Kind::kZero || y.kind == Kind::kZero) {
+      Raise(kFpInvalid);
+      return DefaultNaN();
+    }
+    return Special(Kind::kInf, negative);
+  }
+  if (x.kind == Kind::kZero || y.kind == Kind::kZero)
+    return Special(Kind::kZero, negative);
+  const U128 p = U128{x.significand} * y.significand;  // in [2^126, 2^128)
+  return Rounded128(negative, p, false, x.exponent + y.exponent + 1);
+}
+
+Extended Div(Extended a, Extended b) {
+  const Parts x = detail::Unpack(a.bits);
+  const Parts y = detail::Unpack(b.bits);
+  Extended r;
+  if (detail::NaNOperands(x, y, r))
+    return r;
+  const bool negative = x.negative != y.negative;
+  if (x.kind == Kind::kInf) {
+    if (y.kind == Kind::kInf) {
+      Raise(kFpInvalid);
+      return DefaultNaN();
+    }
+    return Special(Kind::kInf, negative);
+  }
+  if (x.kind == Kind::kZero) {
+    if (y.kind == Kind::kZero) {
+      Raise(kFpInvalid);
+      return DefaultNaN();
+    }
+    return Special(Kind::kZero, negative);
+  }
+  if (y.kind == Kind::kInf)
+    return Special(Kind::kZero, negative);
+  if (y.kind == Kind::kZero) {
+    Raise(kFpZeroDivide);
+    return Special(Kind::kInf, negative);
+  }
+  // 64 quotient bits: x.significand / y.significand is in (1/2, 2), so the dividend goes 63 or
+  // 64 places up. The remainder against half the divisor gives the bits below.
+  const bool shifted = x.significand < y.significand;
+  const std::uint64_t high = shifted ? x.significand : x.significand >> 1;
+  const std::uint64_t low = shifted ? 0 : x.significand << 63;
+  std::uint64_t remainder = 0;
+  const std::uint64_t q = Divide(high, low, y.significand, remainder);
+  std::uint64_t below = 0;
+  if (remainder != 0) {
+    const std::uint64_t rest = y.significand - remainder;  // 2 remainder against the divisor
+    below = remainder > rest ? detail::kHalf | 1 : remainder == rest ? detail::kHalf : 1;
+  }
+  return Rounded(negative, q, below, x.exponent - y.exponent - (shifted ? 1 : 0));
+}
+
+Extended RoundToIntegral(Extended a) {
+  const Parts x = detail::Unpack(a.bits);
+  Extended r;
+  if (detail::NaNOperand(x, r))
+    return r;
+  if (x.kind != Kind::kFinite)
+    return Special(x.kind, x.negative);
+  if (x.exponent >= 63)
+    return Rounded(x.negative, x.significand, 0, x.exponent);  // already an integer
+  if (x.exponent < -1)
+    return Special(Kind::kZero, x.negative);  // below one half
+  // The integer part and the fraction's bits, aligned to the top of `below`.
+  const int fractionBits = 63 - x.exponent;  // 1 to 64
+  const std::uint64_t whole = fractionBits == 64 ? 0 : x.significand >> fractionBits;
+  const std::uint64_t below = x.significand << (64 - fractionBits);
+  const std::uint64_t n = whole + (detail::RoundsUp(whole, below) ? 1 : 0);
+  if (n == 0)
+    return Special(Kind::kZero, x.negative);
+  const int shift = std::countl_zero(n);
+  return Rounded(x.negative, n << shift, 0, 63 - shift);
+}
+
+}  // namespace korvane::integer

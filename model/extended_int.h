@@ -1,0 +1,111 @@
+// The default back-end: the x87 80-bit format and its rounding in plain integer arithmetic, the
+// same on every CPU and compiler, with no floating-point instruction anywhere.
+//
+// A value is held as its 80-bit image, so any encoding the x87 unit accepts travels unchanged.
+// Every operation rounds once, to nearest with ties to even, gradual underflow included, and
+// raises per-thread sticky flags exactly where the x87 unit (all exceptions masked) raises
+// invalid, division by zero or overflow. NaN payloads propagate as on the x87 unit. See
+// extended_x87.h for what each operation means.
+#pragma once
+
+#include <cstdint>
+
+#include "extended_bits.h"
+
+namespace korvane::integer {
+
+struct Extended {
+  ExtBits bits;
+};
+
+namespace detail {
+inline constinit thread_local unsigned tFlags = 0;
+inline void Raise(unsigned flags) {
+  tFlags |= flags;
+}
+}  // namespace detail
+
+inline void ClearFpErrors() {
+  detail::tFlags = 0;
+}
+inline bool HasFpErrors() {
+  return detail::tFlags != 0;
+}
+inline unsigned FpErrorFlags() {
+  return detail::tFlags;
+}
+
+Extended ExtFromDouble(double d);
+Extended ExtFromInt(std::int64_t i);
+inline ExtBits ExtToBits(Extended a) {
+  return a.bits;
+}
+inline Extended ExtFromBits(ExtBits b) {
+  return {b};
+}
+
+Extended Add(Extended a, Extended b);
+Extended Sub(Extended a, Extended b);
+Extended Mul(Extended a, Extended b);
+Extended Div(Extended a, Extended b);
+inline Extended Neg(Extended a) {
+  a.bits.signExponent ^= kExtSignBit;
+  return a;
+}
+inline Extended Abs(Extended a) {
+  a.bits.signExponent &= kExtMaxBiasedExponent;
+  return a;
+}
+
+Extended RoundToIntegral(Extended a);
+std::int64_t RoundToInt64(Extended a);
+double ToDouble(Extended a);
+
+// Less and GreaterEq raise invalid for a NaN, Equal only for a signalling one, as the x87
+// ordered and unordered compares do.
+bool Less(Extended a, Extended b);
+bool GreaterEq(Extended a, Extended b);
+bool Equal(Extended a, Extended b);
+
+bool IsZero(Extended a);
+bool IsNaN(Extended a);
+bool IsInf(Extended a);
+inline bool SignBit(Extended a) {
+  return (a.bits.signExponent & kExtSignBit) != 0;
+}
+
+// For zero and NaN INT_MIN, for an infinity INT_MAX, each raising invalid (as glibc's ilogbl).
+int Exponent2(Extended a);
+
+}  // namespace korvane::integer
+
+// The model computes with these under its own names unless configure chose another back-end.
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+namespace korvane {
+using integer::Abs;
+using integer::Add;
+using integer::ClearFpErrors;
+using integer::Div;
+using integer::Equal;
+using integer::Exponent2;
+using integer::Extended;
+using integer::ExtFromBits;
+using integer::ExtFromDouble;
+using integer::ExtFromInt;
+using integer::ExtToBits;
+using integer::FpErrorFlags;
+using integer::GreaterEq;
+using integer::HasFpErrors;
+using integer::IsInf;
+using integer::IsNaN;
+using integer::IsZero;
+using integer::Less;
+using integer::Mul;
+using integer::Neg;
+using integer::RoundToInt64;
+using integer::RoundToIntegral;
+using integer::SignBit;
+using integer::Sub;
+using integer::ToDouble;
+}  // namespace korvane
+#endif
