@@ -1,6 +1,7 @@
 #include "application_title.h"
 
 #include "utf8.h"
+#include "utf8_decode.h"
 
 namespace korvane::control {
 
@@ -26,36 +27,15 @@ char32_t Lower(char32_t c) {
   return c;
 }
 
-// Decodes one UTF-8 sequence at text[i]; a malformed byte stands for itself.
-char32_t Next(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned lead = byte(i);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (length == 1 || i + length > text.size()) {
-    ++i;
-    return lead;
-  }
-  char32_t c = lead & (0x3F >> (length - 1));
-  for (std::size_t k = 1; k < length; ++k)
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  i += length;
-  return c;
-}
-
 }  // namespace
 
 std::string TitleFromProgramPath(std::string_view path) {
   std::string_view name = path.substr(path.find_last_of("/\\") + 1);
   name = name.substr(0, name.find('.'));
+  const std::u32string letters = DecodeUtf8(name);
   std::string title;
-  std::size_t i = 0;
-  if (!name.empty()) {
-    const std::size_t first = i;
-    Next(name, i);
-    title.append(name.substr(first, i - first));  // the first letter exactly as it is
-  }
-  while (i < name.size())
-    title.append(Utf8Char(Lower(Next(name, i))).View());
+  for (std::size_t i = 0; i < letters.size(); ++i)
+    title.append(Utf8Char(i == 0 ? letters[i] : Lower(letters[i])).View());  // the first as it is
   return title;
 }
 

@@ -16,14 +16,18 @@ std::string BoxText(const std::string& message) {
 ErrorTrap::ErrorTrap(ErrorBox& box, std::string title) : box_(box), title_(std::move(title)) {}
 
 bool ErrorTrap::Run(const std::function<void()>& handler) {
+  std::string message;
   try {
     handler();
     return true;
   } catch (const korvane::Exception& e) {
-    Show(e.Message());
+    message = e.Message();
   } catch (const std::exception& e) {
-    Show(e.what());
+    message = e.what();
   }
+  // Shown once the exception is finished with: a front end may suspend the whole call stack
+  // while its box waits (the web page does), which must not happen inside a catch block.
+  Show(message);
   return false;
 }
 

@@ -1,0 +1,26 @@
+// The few calls the page's C++ makes into its JavaScript (page/korvane-page.js), each naming a
+// control by its index in the page's tables. Texts cross as UTF-8.
+#pragma once
+
+#include <string>
+
+namespace web {
+
+// Indices of the fields and buttons, as the page's tables list them.
+enum Field { kX1, kM1, kV1, kV2, kX2, kM2 };
+enum ButtonId { kStartButton, kResetButton };
+enum PictureId { kBall1, kBall2 };
+
+std::string FieldText(int field);
+void SetFieldText(int field, const std::string& text);
+void SetButtonCaption(int button, const std::string& caption);
+void SetButtonEnabled(int button, bool enabled);
+void PlacePicture(int picture, int left, int top);
+void SwitchTimer(bool on);
+int ClientWidth();
+int ClientHeight();
+// Opens the page's modal error box and returns once OK is pressed: the whole C++ call stack waits
+// meanwhile (Asyncify), so the handler that raised it goes on exactly where it was.
+void ShowBox(const std::string& caption, const std::string& text);
+
+}  // namespace web

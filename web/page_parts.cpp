@@ -1,0 +1,88 @@
+#include "page_parts.h"
+
+#include "dom_bridge.h"
+
+namespace web {
+
+std::string PageField::Text() const {
+  return FieldText(index_);
+}
+
+void PageField::SetText(const std::string& text) {
+  if (text == Text())
+    return;  // no change: no event
+  SetFieldText(index_, text);
+  Changed();  // the page fires no input event for a program's write
+}
+
+void PageField::Changed() const {
+  if (changed_)
+    changed_();
+}
+
+PageButton::PageButton(int index, std::string caption, bool enabled)
+    : index_(index), caption_(std::move(caption)), enabled_(enabled) {}
+
+void PageButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  SetButtonCaption(index_, caption);
+}
+
+void PageButton::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  SetButtonEnabled(index_, enabled);
+}
+
+void PageButton::Clicked() const {
+  if (enabled_ && clicked_)
+    clicked_();
+}
+
+PagePicture::PagePicture(int index, int left, int top) : index_(index), left_(left), top_(top) {
+  PlacePicture(index_, left_, top_);
+}
+
+void PagePicture::SetLeft(int left) {
+  left_ = left;
+  PlacePicture(index_, left_, top_);
+}
+
+void PagePicture::SetTop(int top) {
+  top_ = top;
+  PlacePicture(index_, left_, top_);
+}
+
+bool PageTimer::Start() {
+  active_ = true;
+  SwitchTimer(true);
+  return true;
+}
+
+void PageTimer::Stop() {
+  active_ = false;
+  SwitchTimer(false);
+}
+
+void PageTimer::Ticked() const {
+  if (active_ && tick_)
+    tick_();
+}
+
+int PageClient::Width() const {
+  return ClientWidth();
+}
+
+int PageClient::Height() const {
+  return ClientHeight();
+}
+
+void PageClient::Resized() const {
+  if (resized_)
+    resized_();
+}
+
+void PageErrorBox::Show(const std::string& caption, const std::string& text) {
+  ShowBox(caption, text);
+}
+
+}  // namespace web

@@ -1,0 +1,88 @@
+// The page's controls as the run control's front-end parts. Each keeps what the control sets
+// (caption, enabled flag, picture place) and mirrors it into the page; texts live in the page's
+// fields, where the user types.
+#pragma once
+
+#include <string>
+
+#include "front_end_parts.h"
+
+namespace web {
+
+using korvane::control::Event;
+
+class PageField : public korvane::control::TextField {
+ public:
+  explicit PageField(int index) : index_(index) {}
+  std::string Text() const override;
+  void SetText(const std::string& text) override;
+  void OnChange(Event event) override { changed_ = std::move(event); }
+  // The user changed the text (the page's input event).
+  void Changed() const;
+
+ private:
+  int index_;
+  Event changed_;
+};
+
+class PageButton : public korvane::control::Button {
+ public:
+  PageButton(int index, std::string caption, bool enabled);
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override;
+  void OnClick(Event event) override { clicked_ = std::move(event); }
+  void Clicked() const;  // the page's click: a disabled button gives none
+
+ private:
+  int index_;
+  std::string caption_;
+  bool enabled_;
+  Event clicked_;
+};
+
+class PagePicture : public korvane::control::Picture {
+ public:
+  PagePicture(int index, int left, int top);
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  int Width() const override { return 100; }  // the bitmaps' size
+  int Height() const override { return 100; }
+  void SetLeft(int left) override;
+  void SetTop(int top) override;
+
+ private:
+  int index_, left_, top_;
+};
+
+class PageTimer : public korvane::control::Timer {
+ public:
+  bool Start() override;  // the page's interval timer never runs out
+  void Stop() override;
+  bool Active() const override { return active_; }
+  void OnTick(Event event) override { tick_ = std::move(event); }
+  void Ticked() const;
+
+ private:
+  bool active_ = false;
+  Event tick_;
+};
+
+class PageClient : public korvane::control::Client {
+ public:
+  int Width() const override;
+  int Height() const override;
+  void OnResize(Event event) override { resized_ = std::move(event); }
+  void Resized() const;
+
+ private:
+  Event resized_;
+};
+
+class PageErrorBox : public korvane::control::ErrorBox {
+ public:
+  void Show(const std::string& caption, const std::string& text) override;
+};
+
+}  // namespace web

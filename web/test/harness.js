@@ -1,0 +1,72 @@
+// Headless Chromium on the built page: Debian's browser, a fresh profile, no network of its own,
+// and the page served from the build's site folder by a small static server on 127.0.0.1.
+'use strict';
+
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const siteDir = process.env.KORVANE_SITE || path.resolve(__dirname, '../../build-web/site');
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.png': 'image/png', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves siteDir; resolves to { url, close }.
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(siteDir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => server.close(done)),
+  })));
+}
+
+async function launch({ lang = 'fr-FR' } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+    `--lang=${lang}`, '--window-size=900,500', '--font-render-hinting=none',
+  ];
+  // Chromium refuses to start as root with its sandbox on; as any other user it keeps it.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: process.env.KORVANE_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    env: { ...process.env, LANGUAGE: lang.replace('-', '_') },
+  });
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+// A page open on the window, the timer stepped by hand unless realTimer, the browser's
+// language lang (headless Chromium keeps en-US whatever its flags say).
+async function openWindow(browser, url, { realTimer = false, lang = 'fr-FR' } = {}) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(navigator, 'language', { get: () => l, configurable: true });
+    Object.defineProperty(navigator, 'languages', { get: () => [l], configurable: true });
+  }, lang);
+  await page.setViewport({ width: 900, height: 500 });
+  await page.goto(url, { waitUntil: 'load' });
+  await page.evaluate(() => window.korvane.ready);
+  if (!realTimer) await page.evaluate(() => window.korvane.manualTimer(true));
+  return page;
+}
+
+module.exports = { siteDir, serve, launch, openWindow };
