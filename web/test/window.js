@@ -1,0 +1,89 @@
+// Reading and driving the page's window as a user would, for the tests.
+'use strict';
+
+const FIELDS = ['edtX1', 'edtM1', 'edtV1', 'edtX2', 'edtM2', 'edtV2'];
+
+// Everything a test looks at: texts, captions, enabled flags, picture places, timer, focus.
+function snapshot(page) {
+  return page.evaluate((fields) => {
+    const $ = (id) => document.getElementById(id);
+    const texts = Object.fromEntries(fields.map((f) => [f.slice(3), $(f).value]));
+    const place = (id) => [parseInt($(id).style.left, 10), parseInt($(id).style.top, 10)];
+    const start = $('btnStart'), reset = $('btnReset');
+    const caption = start.dataset.caption;
+    const s = !start.disabled, r = !reset.disabled, t = window.korvane.timerOn();
+    let run = 'Other';
+    if (caption === '&Start' && s && !r && !t) run = 'Idle';
+    else if (caption === '&Stop' && s && !r && t) run = 'Running';
+    else if (caption === '&Start' && s && r && !t) run = 'Paused';
+    else if (caption === '&Start' && !s && r && !t) run = 'Ended';
+    const active = document.activeElement;
+    return {
+      ...texts, caption, run, ball1: place('imgB1'), ball2: place('imgB2'),
+      client: [$('frmMain').clientWidth, $('frmMain').clientHeight],
+      focus: active === document.body ? 'page' : active.id,
+      selected: active.tagName === 'INPUT'
+        ? active.value.slice(active.selectionStart, active.selectionEnd) : '',
+      boxOpen: $('errorBox').open,
+    };
+  }, FIELDS);
+}
+
+// Replaces a field's whole text in one step, as a paste would (one input event).
+function paste(page, field, text) {
+  return page.evaluate((id, t) => {
+    const f = document.getElementById(id);
+    f.focus();
+    f.select();
+    document.execCommand('insertText', false, t);
+    if (t === '') document.execCommand('delete');
+  }, field, text);
+}
+
+function step(page, n = 1) {
+  return page.evaluate((count) => window.korvane.step(count), n);
+}
+
+// The design's client area under a Windows frame.
+function designClient(page) {
+  return resizeClient(page, 711, 234);
+}
+
+async function resizeClient(page, width, height) {
+  await page.evaluate((w, h) => {
+    const c = document.getElementById('frmMain');
+    c.style.width = w + 'px';
+    c.style.height = h + 'px';
+  }, width, height);
+  // The resize observer reports after the next layout.
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+}
+
+// Each box shown from now on: caption, text and what the page looked like, closed with OK
+// after `hold` ms. Resolves the list when asked.
+async function answerBoxes(page, { hold = 0 } = {}) {
+  await page.evaluate((ms) => {
+    window.__boxes = [];
+    const box = document.getElementById('errorBox');
+    new MutationObserver(() => {
+      if (!box.open) return;
+      window.__boxes.push({
+        caption: document.getElementById('errorCaption').textContent,
+        text: document.getElementById('errorText').textContent,
+        icon: !!document.getElementById('errorIcon'),
+        buttons: box.querySelectorAll('button').length,
+        x1: document.getElementById('edtX1').value,
+        x2: document.getElementById('edtX2').value,
+      });
+      setTimeout(() => document.getElementById('errorOk').click(), ms);
+    }).observe(box, { attributes: true, attributeFilter: ['open'] });
+  }, hold);
+  return () => page.evaluate(() => window.__boxes);
+}
+
+// Lets queued events and box answers run.
+function settle(page, ms = 30) {
+  return page.evaluate((t) => new Promise((r) => setTimeout(r, t)), ms);
+}
+
+module.exports = { snapshot, paste, step, designClient, resizeClient, answerBoxes, settle };
