@@ -28,7 +28,7 @@ test('the 23 controls stand at their design places with their texts, in drawing 
   const found = await page.evaluate((rows) => rows.map(([id]) => {
     const e = document.getElementById(id);
     const r = e.getBoundingClientRect();
-    return [id, r.left, r.top, r.width, r.height, e.value ?? e.textContent];
+    return [id, r.left, r.top, r.width, r.height, e.tagName === 'INPUT' ? e.value : e.textContent];
   }), controls);
   for (let i = 0; i < controls.length; i++) {
     const [id, left, top, width, height, text] = controls[i];
