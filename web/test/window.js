@@ -67,15 +67,20 @@ async function answerBoxes(page, { hold = 0 } = {}) {
     const box = document.getElementById('errorBox');
     new MutationObserver(() => {
       if (!box.open) return;
-      window.__boxes.push({
+      const shown = {
         caption: document.getElementById('errorCaption').textContent,
         text: document.getElementById('errorText').textContent,
         icon: !!document.getElementById('errorIcon'),
         buttons: box.querySelectorAll('button').length,
         x1: document.getElementById('edtX1').value,
         x2: document.getElementById('edtX2').value,
-      });
-      setTimeout(() => document.getElementById('errorOk').click(), ms);
+        open: document.querySelectorAll('dialog[open]').length,
+      };
+      window.__boxes.push(shown);
+      setTimeout(() => {
+        shown.x1Closing = document.getElementById('edtX1').value;
+        document.getElementById('errorOk').click();
+      }, ms);
     }).observe(box, { attributes: true, attributeFilter: ['open'] });
   }, hold);
   return () => page.evaluate(() => window.__boxes);
