@@ -18,7 +18,8 @@ function usePage(options = {}) {
     await server.close();
   });
   ctx.open = async (more = {}) => {
-    ctx.page = await openWindow(ctx.browser, ctx.url, { ...options, ...more });
+    const { url = ctx.url, ...rest } = more;
+    ctx.page = await openWindow(ctx.browser, url, { ...options, ...rest });
     return ctx.page;
   };
   afterEach(async () => {

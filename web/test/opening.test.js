@@ -112,3 +112,17 @@ test('a change of language is read again at once', async () => {
   // The new X1 text placed ball 1, then the old X2 text could not be read: once.
   assert.deepEqual((await boxes()).map((b) => b.text), ["'4.97' is not a valid floating point value."]);
 });
+
+test('opened straight from the disk (file://) the window works the same, fonts included', async () => {
+  const { siteDir } = require('./harness');
+  const page = await ctx.open({ url: 'file://' + siteDir + '/index.html' });
+  await page.click('#btnStart');
+  await step(page, 24);
+  const s = await snapshot(page);
+  assert.deepEqual([s.X1, s.X2, s.V1, s.V2], ['3,4', '4,27999999999999', '-0,06', '0,07']);
+  const font = await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((f) => f.status === 'loaded').length;
+  });
+  assert.ok(font >= 1);
+});

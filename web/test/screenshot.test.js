@@ -1,0 +1,89 @@
+// The page's picture beside the desktop window's offscreen one (KORVANE_DESKTOP_PNG, written
+// by tools/window_grab): the same balls pixel for pixel, the labels' text at the same places in
+// the same red, the same black; fonts may render a little differently.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { usePage } = require('./fixture');
+
+const ctx = usePage();
+const desktop = process.env.KORVANE_DESKTOP_PNG;
+
+const labels = [
+  ['Label1', 16, 16, 70, 20], ['Label2', 16, 48, 67, 20], ['Label3', 16, 80, 66, 20],
+  ['Label4', 112, 16, 22, 16], ['Label5', 112, 48, 25, 16], ['Label6', 112, 80, 23, 16],
+  ['Label7', 208, 16, 22, 16], ['Label8', 208, 48, 25, 16], ['Label9', 208, 80, 23, 16],
+  ['Label10', 296, 16, 34, 16], ['Label11', 296, 48, 39, 16], ['Label12', 296, 80, 47, 16],
+];
+
+// Runs in a blank page: both pictures decoded, and what the test compares measured in each.
+function measure(pictures, labelRows) {
+  const load = (src) => new Promise((resolve, reject) => {
+    const img = new Image();
+    img.onload = () => {
+      const c = document.createElement('canvas');
+      c.width = 719;
+      c.height = 268;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      resolve(g.getImageData(0, 0, 719, 268).data);
+    };
+    img.onerror = reject;
+    img.src = src;
+  });
+  return Promise.all(pictures.map(load)).then((all) => {
+    const px = (d, x, y) => Array.from(d.subarray((y * 719 + x) * 4, (y * 719 + x) * 4 + 3));
+    const red = ([r, g, b]) => r >= 128 && g < 100 && b < 100;
+    const one = (d) => {
+      const boxes = labelRows.map(([, left, top, width, height]) => {
+        let x0 = 1e9, y0 = 1e9, x1 = -1, y1 = -1, pure = 0;
+        for (let y = top; y < top + height + 2; y++) {
+          for (let x = left; x < left + width + 6; x++) {
+            const p = px(d, x, y);
+            if (!red(p)) continue;
+            if (p[0] === 255 && p[1] === 0 && p[2] === 0) pure++;
+            x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
+          }
+        }
+        return { x0, y0, x1, y1, pure };
+      });
+      const ball = (left) => {
+        const out = [];
+        for (let y = 168; y < 268; y++) for (let x = left; x < left + 100; x++) out.push(px(d, x, y));
+        return out;
+      };
+      return { boxes, balls: [ball(100), ball(500)], black: px(d, 700, 120), corner: px(d, 5, 5) };
+    };
+    const [a, b] = all.map(one);
+    const ballDiff = a.balls.map((pixels, i) => pixels.filter(
+      (p, k) => p.some((v, c) => Math.abs(v - b.balls[i][k][c]) > 2)).length);
+    return { page: { boxes: a.boxes, black: a.black, corner: a.corner },
+      desktop: { boxes: b.boxes, black: b.black, corner: b.corner }, ballDiff };
+  });
+}
+
+test('the page looks like the desktop window', { skip: !desktop && 'KORVANE_DESKTOP_PNG not set' }, async () => {
+  const page = await ctx.open();
+  await page.evaluate(() => document.activeElement.blur());  // no caret in either picture
+  const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 719, height: 268 } });
+  const out = process.env.KORVANE_SCREENSHOT_DIR;
+  if (out) fs.writeFileSync(path.join(out, 'page.png'), shot);
+  const blank = await ctx.browser.newPage();
+  const dataUrl = (buffer) => 'data:image/png;base64,' + Buffer.from(buffer).toString('base64');
+  const m = await blank.evaluate(measure, [dataUrl(shot), dataUrl(fs.readFileSync(desktop))], labels);
+  await blank.close();
+
+  assert.deepEqual(m.ballDiff, [0, 0], 'ball pixels that differ');
+  assert.deepEqual([m.page.black, m.page.corner], [[0, 0, 0], [0, 0, 0]]);
+  assert.deepEqual([m.desktop.black, m.desktop.corner], [[0, 0, 0], [0, 0, 0]]);
+  labels.forEach(([name], i) => {
+    const p = m.page.boxes[i], d = m.desktop.boxes[i];
+    const where = `${name}: page ${JSON.stringify(p)} desktop ${JSON.stringify(d)}`;
+    assert.ok(Math.abs(p.x0 - d.x0) <= 1 && Math.abs(p.y0 - d.y0) <= 2, where);  // same place
+    assert.ok(Math.abs(p.x1 - d.x1) <= 4 && Math.abs(p.y1 - d.y1) <= 2, where);  // about the same size
+    assert.ok(p.pure > 10 && d.pure > 10, where);  // pure red text in both
+  });
+});
