@@ -31,3 +31,5 @@ suite integer "$build" "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_BACKEND=mpfr -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+# The page: WebAssembly build, its tests under Node.js, and headless Chromium.
+tools/test-web.sh

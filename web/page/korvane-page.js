@@ -84,7 +84,11 @@
     fieldText: (i) => fields[i].value,
     setFieldText: (i, text) => { fields[i].value = text; },
     setCaption: (i, caption) => showCaption(buttons[i], caption),
-    setEnabled: (i, on) => { buttons[i].disabled = !on; },  // a focused one hands the focus to the page
+    setEnabled: (i, on) => {
+      // A focused button hands the focus to the page itself, at once, where its letter works.
+      if (!on && document.activeElement === buttons[i]) buttons[i].blur();
+      buttons[i].disabled = !on;
+    },
     placePicture: (i, left, top) => {
       pictures[i].style.left = left + 'px';
       pictures[i].style.top = top + 'px';

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The page: builds web/ with emscripten into a folder of static files, runs the model's and the
+# run control's tests in WebAssembly under Node.js, then the page's tests in headless Chromium,
+# one of them against the desktop window's offscreen picture from the native build.
+# Needs the native build (tools/test.sh makes it first). Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+native="${KORVANE_BUILD_DIR:-build}"
+web="${KORVANE_WEB_BUILD_DIR:-$native-web}"
+start=$SECONDS
+
+export NODE_PATH=/usr/share/nodejs  # where Debian's emscripten finds its JavaScript modules
+emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$web" -j "$(nproc)"
+echo "== WebAssembly: configured and built in $((SECONDS - start)) s; its tests:"
+ctest --test-dir "$web" --output-on-failure
+
+shots="$(cd "$web" && pwd)/screenshots"
+mkdir -p "$shots"
+cmake --build "$native" --target korvane_window_grab
+"$native/tools/window_grab/korvane_window_grab" "$shots/desktop.png"
+
+cd web/test
+npm ci --no-audit --no-fund --loglevel=error
+echo "== The page in headless Chromium:"
+KORVANE_SITE="$(cd "../../$web/site" && pwd)" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
+  KORVANE_SCREENSHOT_DIR="$shots" node --test
