@@ -53,8 +53,9 @@ EMSCRIPTEN_KEEPALIVE void korvane_set_separator(const char* separator) {
   korvane::SetDecimalSeparator(korvane::control::DecodeUtf8(separator));
 }
 
-EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field) {
-  window->fields[field].Changed();
+// The user changed a field's text (typing, pasting, deleting).
+EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field, const char* text) {
+  window->fields[field].Typed(text);
 }
 
 EMSCRIPTEN_KEEPALIVE void korvane_button_clicked(int button) {
@@ -65,8 +66,9 @@ EMSCRIPTEN_KEEPALIVE void korvane_tick() {
   window->timer.Ticked();
 }
 
-EMSCRIPTEN_KEEPALIVE void korvane_resized() {
-  window->client.Resized();
+// The client area has this size now (also when the page is first laid out).
+EMSCRIPTEN_KEEPALIVE void korvane_resized(int width, int height) {
+  window->client.Resized(width, height);
 }
 
 }  // extern "C"

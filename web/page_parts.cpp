@@ -4,15 +4,19 @@
 
 namespace web {
 
-std::string PageField::Text() const {
-  return FieldText(index_);
-}
+PageField::PageField(int index) : index_(index), text_(FieldText(index)) {}
 
 void PageField::SetText(const std::string& text) {
-  if (text == Text())
+  if (text == text_)
     return;  // no change: no event
+  text_ = text;
   SetFieldText(index_, text);
   Changed();  // the page fires no input event for a program's write
+}
+
+void PageField::Typed(std::string text) {
+  text_ = std::move(text);
+  Changed();
 }
 
 void PageField::Changed() const {
@@ -38,17 +42,26 @@ void PageButton::Clicked() const {
     clicked_();
 }
 
-PagePicture::PagePicture(int index, int left, int top) : index_(index), left_(left), top_(top) {
+PagePicture::PagePicture(int index, int left, int top)
+    : index_(index), left_(left), top_(top), shownLeft_(left), shownTop_(top) {
   PlacePicture(index_, left_, top_);
 }
 
 void PagePicture::SetLeft(int left) {
   left_ = left;
-  PlacePicture(index_, left_, top_);
+  Show();
 }
 
 void PagePicture::SetTop(int top) {
   top_ = top;
+  Show();
+}
+
+void PagePicture::Show() {
+  if (left_ == shownLeft_ && top_ == shownTop_)
+    return;
+  shownLeft_ = left_;
+  shownTop_ = top_;
   PlacePicture(index_, left_, top_);
 }
 
@@ -68,15 +81,11 @@ void PageTimer::Ticked() const {
     tick_();
 }
 
-int PageClient::Width() const {
-  return ClientWidth();
-}
+PageClient::PageClient() : width_(ClientWidth()), height_(ClientHeight()) {}
 
-int PageClient::Height() const {
-  return ClientHeight();
-}
-
-void PageClient::Resized() const {
+void PageClient::Resized(int width, int height) {
+  width_ = width;
+  height_ = height;
   if (resized_)
     resized_();
 }

@@ -1,6 +1,6 @@
-// The page's controls as the run control's front-end parts. Each keeps what the control sets
-// (caption, enabled flag, picture place) and mirrors it into the page; texts live in the page's
-// fields, where the user types.
+// The page's controls as the run control's front-end parts. Each keeps what the page shows
+// (text, caption, enabled flag, picture place) and writes a change into the page only when there
+// is one: a tick then costs two field writes and at most two picture moves in the page.
 #pragma once
 
 #include <string>
@@ -13,15 +13,18 @@ using korvane::control::Event;
 
 class PageField : public korvane::control::TextField {
  public:
-  explicit PageField(int index) : index_(index) {}
-  std::string Text() const override;
+  explicit PageField(int index);  // takes the text the page shows
+  std::string Text() const override { return text_; }
   void SetText(const std::string& text) override;
   void OnChange(Event event) override { changed_ = std::move(event); }
-  // The user changed the text (the page's input event).
-  void Changed() const;
+  // The user changed the text to this (the page's input event).
+  void Typed(std::string text);
 
  private:
+  void Changed() const;
+
   int index_;
+  std::string text_;
   Event changed_;
 };
 
@@ -53,7 +56,10 @@ class PagePicture : public korvane::control::Picture {
   void SetTop(int top) override;
 
  private:
+  void Show();
+
   int index_, left_, top_;
+  int shownLeft_, shownTop_;
 };
 
 class PageTimer : public korvane::control::Timer {
@@ -69,14 +75,18 @@ class PageTimer : public korvane::control::Timer {
   Event tick_;
 };
 
+// The client area's size as the page last reported it: reading it from the page on every tick
+// would force a layout of the whole page each time.
 class PageClient : public korvane::control::Client {
  public:
-  int Width() const override;
-  int Height() const override;
+  PageClient();  // takes the size the page has
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void OnResize(Event event) override { resized_ = std::move(event); }
-  void Resized() const;
+  void Resized(int width, int height);
 
  private:
+  int width_, height_;
   Event resized_;
 };
 

@@ -53,8 +53,11 @@
   // dropped, never saved up. Tests may step it by hand instead (korvane.step).
   let interval = 0;
   let manual = false;
+  let delivered = 0;
   function onTimer() {
-    if (!manual) call('korvane_tick');
+    if (manual || suspended) return;
+    delivered++;
+    call('korvane_tick');
   }
 
   // The error box, modal: the rest of the page takes no clicks or keys while it is open.
@@ -147,10 +150,12 @@
   }
 
   function wire() {
-    fields.forEach((f, i) => f.addEventListener('input', () => call('korvane_field_changed', ['number'], [i])));
+    fields.forEach((f, i) => f.addEventListener('input',
+      () => call('korvane_field_changed', ['number', 'string'], [i, f.value])));
     buttons.forEach((b, i) => b.addEventListener('click', () => call('korvane_button_clicked', ['number'], [i])));
     document.addEventListener('keydown', onKey, true);
-    new ResizeObserver(() => whenIdle(() => call('korvane_resized'))).observe(client);
+    new ResizeObserver(() => whenIdle(() => call('korvane_resized', ['number', 'number'],
+      [client.clientWidth, client.clientHeight]))).observe(client);
     window.addEventListener('languagechange', () =>
       whenIdle(() => call('korvane_set_separator', ['string'], [separator()])));
   }
@@ -179,6 +184,7 @@
       for (let i = 0; i < n; i++) await call('korvane_tick');
     },
     timerOn: () => interval !== 0,
+    delivered: () => delivered,  // ticks the real timer has delivered
     boxOpen: () => box.open,
   };
 })();
