@@ -232,14 +232,26 @@ bool Equal(Extended a, Extended b) {
   return Ordered(x, y, false) && Compare(x, y) == 0;
 }
 
+namespace {
+// The class of a value, as the x87 unit's quiet compares see it: a signalling NaN or an
+// unsupported encoding raises invalid.
+Kind KindOf(Extended a) {
+  const Parts x = Unpack(a.bits);
+  if (x.kind == Kind::kUnsupported || IsSignalling(x))
+    Raise(kFpInvalid);
+  return x.kind;
+}
+}  // namespace
+
 bool IsZero(Extended a) {
-  return Unpack(a.bits).kind == Kind::kZero;
+  return KindOf(a) == Kind::kZero;
 }
 bool IsNaN(Extended a) {
-  return !IsNumber(Unpack(a.bits));
+  const Kind kind = KindOf(a);
+  return kind == Kind::kNaN || kind == Kind::kUnsupported;
 }
 bool IsInf(Extended a) {
-  return Unpack(a.bits).kind == Kind::kInf;
+  return KindOf(a) == Kind::kInf;
 }
 
 int Exponent2(Extended a) {
