@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
+  g++-aarch64-linux-gnu qemu-user googletest
 )
 # The sanitizers' runtimes (libasan, libubsan) come with g++.
 
