@@ -35,8 +35,20 @@ inline unsigned FpErrorFlags() {
   return detail::tFlags;
 }
 
-Extended ExtFromDouble(double d);
-Extended ExtFromInt(std::int64_t i);
+namespace detail {
+// The general cases, out of line: every operand and every result, NaNs and subnormals included.
+// The inline functions below take the common case (normal operands, a normal result) directly and
+// give the same bits.
+Extended ExtFromDoubleAny(double d);
+Extended AddAny(Extended a, Extended b);
+Extended SubAny(Extended a, Extended b);
+Extended MulAny(Extended a, Extended b);
+Extended DivAny(Extended a, Extended b);
+double ToDoubleAny(Extended a);
+bool LessAny(Extended a, Extended b);
+bool GreaterEqAny(Extended a, Extended b);
+}  // namespace detail
+
 inline ExtBits ExtToBits(Extended a) {
   return a.bits;
 }
@@ -44,10 +56,6 @@ inline Extended ExtFromBits(ExtBits b) {
   return {b};
 }
 
-Extended Add(Extended a, Extended b);
-Extended Sub(Extended a, Extended b);
-Extended Mul(Extended a, Extended b);
-Extended Div(Extended a, Extended b);
 inline Extended Neg(Extended a) {
   a.bits.signExponent ^= kExtSignBit;
   return a;
@@ -59,12 +67,9 @@ inline Extended Abs(Extended a) {
 
 Extended RoundToIntegral(Extended a);
 std::int64_t RoundToInt64(Extended a);
-double ToDouble(Extended a);
 
-// Less and GreaterEq raise invalid for a NaN, Equal only for a signalling one, as the x87
-// ordered and unordered compares do.
-bool Less(Extended a, Extended b);
-bool GreaterEq(Extended a, Extended b);
+// Less and GreaterEq (below, inline) raise invalid for a NaN, Equal only for a signalling one,
+// as the x87 ordered and unordered compares do.
 bool Equal(Extended a, Extended b);
 
 bool IsZero(Extended a);
@@ -78,6 +83,8 @@ inline bool SignBit(Extended a) {
 int Exponent2(Extended a);
 
 }  // namespace korvane::integer
+
+#include "extended_int_fast.h"
 
 // The model computes with these under its own names unless configure chose another back-end.
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)

@@ -125,7 +125,7 @@ bool NaNOperands(const Parts& a, const Parts& b, Extended& result) {
 
 }  // namespace detail
 
-Extended ExtFromDouble(double d) {
+Extended detail::ExtFromDoubleAny(double d) {
   const auto bits = std::bit_cast<std::uint64_t>(d);
   const int sign = (bits & kDoubleSign) ? kExtSignBit : 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -147,15 +147,6 @@ Extended ExtFromDouble(double d) {
   }
   return {
       {kTopBit | (fraction << 11), static_cast<std::uint16_t>(sign | (biased - 1023 + kExtBias))}};
-}
-
-Extended ExtFromInt(std::int64_t i) {
-  const int sign = i < 0 ? kExtSignBit : 0;
-  const auto magnitude = i < 0 ? 0 - static_cast<std::uint64_t>(i) : static_cast<std::uint64_t>(i);
-  if (magnitude == 0)
-    return {{0, 0}};
-  const int shift = std::countl_zero(magnitude);
-  return {{magnitude << shift, static_cast<std::uint16_t>(sign | (kExtBias + 63 - shift))}};
 }
 
 std::int64_t RoundToInt64(Extended a) {
@@ -181,7 +172,7 @@ std::int64_t RoundToInt64(Extended a) {
   return INT64_MIN;  // the x87 "integer indefinite"
 }
 
-double ToDouble(Extended a) {
+double detail::ToDoubleAny(Extended a) {
   const Parts x = Unpack(a.bits);
   const std::uint64_t sign = x.negative ? kDoubleSign : 0;
   switch (x.kind) {
@@ -219,11 +210,11 @@ double ToDouble(Extended a) {
                                (q & kDoubleFraction));
 }
 
-bool Less(Extended a, Extended b) {
+bool detail::LessAny(Extended a, Extended b) {
   const Parts x = Unpack(a.bits), y = Unpack(b.bits);
   return Ordered(x, y, true) && Compare(x, y) < 0;
 }
-bool GreaterEq(Extended a, Extended b) {
+bool detail::GreaterEqAny(Extended a, Extended b) {
   const Parts x = Unpack(a.bits), y = Unpack(b.bits);
   return Ordered(x, y, true) && Compare(x, y) >= 0;
 }
