@@ -139,7 +139,7 @@ Extended detail::DivAny(Extended a, Extended b) {
   return Rounded(negative, q, below, x.exponent - y.exponent - (shifted ? 1 : 0));
 }
 
-Extended RoundToIntegral(Extended a) {
+Extended detail::RoundToIntegralAny(Extended a) {
   const Parts x = detail::Unpack(a.bits);
   Extended r;
   if (detail::NaNOperand(x, r))

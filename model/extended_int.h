@@ -47,6 +47,12 @@ Extended DivAny(Extended a, Extended b);
 double ToDoubleAny(Extended a);
 bool LessAny(Extended a, Extended b);
 bool GreaterEqAny(Extended a, Extended b);
+Extended RoundToIntegralAny(Extended a);
+std::int64_t RoundToInt64Any(Extended a);
+bool IsZeroAny(Extended a);
+bool IsNaNAny(Extended a);
+bool IsInfAny(Extended a);
+int Exponent2Any(Extended a);
 }  // namespace detail
 
 inline ExtBits ExtToBits(Extended a) {
@@ -65,22 +71,13 @@ inline Extended Abs(Extended a) {
   return a;
 }
 
-Extended RoundToIntegral(Extended a);
-std::int64_t RoundToInt64(Extended a);
-
 // Less and GreaterEq (below, inline) raise invalid for a NaN, Equal only for a signalling one,
 // as the x87 ordered and unordered compares do.
 bool Equal(Extended a, Extended b);
 
-bool IsZero(Extended a);
-bool IsNaN(Extended a);
-bool IsInf(Extended a);
 inline bool SignBit(Extended a) {
   return (a.bits.signExponent & kExtSignBit) != 0;
 }
-
-// For zero and NaN INT_MIN, for an infinity INT_MAX, each raising invalid (as glibc's ilogbl).
-int Exponent2(Extended a);
 
 }  // namespace korvane::integer
 

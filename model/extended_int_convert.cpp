@@ -149,7 +149,7 @@ Extended detail::ExtFromDoubleAny(double d) {
       {kTopBit | (fraction << 11), static_cast<std::uint16_t>(sign | (biased - 1023 + kExtBias))}};
 }
 
-std::int64_t RoundToInt64(Extended a) {
+std::int64_t detail::RoundToInt64Any(Extended a) {
   const Parts x = Unpack(a.bits);
   if (x.kind == Kind::kZero)
     return 0;
@@ -234,18 +234,18 @@ Kind KindOf(Extended a) {
 }
 }  // namespace
 
-bool IsZero(Extended a) {
+bool detail::IsZeroAny(Extended a) {
   return KindOf(a) == Kind::kZero;
 }
-bool IsNaN(Extended a) {
+bool detail::IsNaNAny(Extended a) {
   const Kind kind = KindOf(a);
   return kind == Kind::kNaN || kind == Kind::kUnsupported;
 }
-bool IsInf(Extended a) {
+bool detail::IsInfAny(Extended a) {
   return KindOf(a) == Kind::kInf;
 }
 
-int Exponent2(Extended a) {
+int detail::Exponent2Any(Extended a) {
   const int biased = a.bits.signExponent & kExtMaxBiasedExponent;
   if (biased != 0 && biased != kExtMaxBiasedExponent)
     return biased - kExtBias;

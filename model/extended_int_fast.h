@@ -248,4 +248,67 @@ inline bool GreaterEq(Extended a, Extended b) {
   return detail::GreaterEqAny(a, b);
 }
 
+namespace detail {
+// The unbiased exponent of a normal value.
+inline int ExponentOf(ExtBits b) {
+  return static_cast<int>(BiasedOf(b)) - kExtBias;
+}
+
+// |x| rounded to an integer, halves to even, for a normal x below 2^63 (exponent at most 62).
+inline std::uint64_t RoundedMagnitude(ExtBits x) {
+  const int e = ExponentOf(x);
+  if (e < -1)
+    return 0;                       // below one half
+  const int fractionBits = 63 - e;  // 1 to 64
+  const std::uint64_t whole = fractionBits == 64 ? 0 : x.significand >> fractionBits;
+  return whole + (RoundsUp(whole, x.significand << (64 - fractionBits)) ? 1 : 0);
+}
+}  // namespace detail
+
+// Round to an integral value, halves to even; a zero keeps the sign.
+inline Extended RoundToIntegral(Extended a) {
+  if (detail::IsNormal(a.bits) && detail::ExponentOf(a.bits) < 63) {
+    const std::uint64_t n = detail::RoundedMagnitude(a.bits);
+    const auto sign = static_cast<std::uint16_t>(a.bits.signExponent & kExtSignBit);
+    if (n == 0)
+      return {{0, sign}};
+    const int shift = std::countl_zero(n);
+    return {{n << shift, static_cast<std::uint16_t>(sign | (kExtBias + 63 - shift))}};
+  }
+  if (detail::IsNormal(a.bits))
+    return a;  // 2^63 and above: already an integer
+  return detail::RoundToIntegralAny(a);
+}
+
+// Round to a signed 64-bit integer, halves to even; out of range raises invalid and gives the
+// x87 "integer indefinite", INT64_MIN.
+inline std::int64_t RoundToInt64(Extended a) {
+  if (detail::IsNormal(a.bits) && detail::ExponentOf(a.bits) < 62) {  // |a| < 2^62
+    const auto n = static_cast<std::int64_t>(detail::RoundedMagnitude(a.bits));
+    return (a.bits.signExponent & kExtSignBit) ? -n : n;
+  }
+  return detail::RoundToInt64Any(a);
+}
+
+// A quiet compare with zero, NaN or infinity: only a signalling NaN or an unsupported encoding
+// raises invalid, and neither is normal.
+inline bool IsZero(Extended a) {
+  return !detail::IsNormal(a.bits) && detail::IsZeroAny(a);
+}
+inline bool IsNaN(Extended a) {
+  return !detail::IsNormal(a.bits) && detail::IsNaNAny(a);
+}
+inline bool IsInf(Extended a) {
+  return !detail::IsNormal(a.bits) && detail::IsInfAny(a);
+}
+
+// The exponent b of a finite non-zero value, value = m x 2^b with 1 <= m < 2. For zero and NaN
+// INT_MIN, for an infinity INT_MAX, each raising invalid (as glibc's ilogbl).
+inline int Exponent2(Extended a) {
+  const unsigned biased = detail::BiasedOf(a.bits);
+  if (biased - 1 < detail::kMaxNormalBiased)
+    return static_cast<int>(biased) - kExtBias;
+  return detail::Exponent2Any(a);
+}
+
 }  // namespace korvane::integer
