@@ -45,7 +45,7 @@ static_assert(std::endian::native == std::endian::little, "digits are packed fir
 // The 8 decimal digits of n < 10^8 as byte values 0 to 9, the most significant in the lowest
 // byte: both halves of four digits, then their hundreds, then their tens, split at once in
 // parallel lanes of one word (each quotient by multiplying, exact for these ranges).
-std::uint64_t EightDigits(std::uint32_t n) {
+inline std::uint64_t EightDigits(std::uint32_t n) {
   const std::uint64_t fours = (n / 10000) | (std::uint64_t{n % 10000} << 32);
   const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;  // x / 100
   const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16);
@@ -59,11 +59,10 @@ int FifteenDigits(std::uint64_t q, char* digits) {
   constexpr std::uint64_t kAscii = 0x3030303030303030u;
   const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(q / 100'000'000));
   const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(q % 100'000'000));
-  char both[16];
-  const std::uint64_t highText = high | kAscii, lowText = low | kAscii;
-  std::memcpy(both, &highText, 8);  // a leading zero: the high part has 7 digits
-  std::memcpy(both + 8, &lowText, 8);
-  std::memcpy(digits, both + 1, 15);
+  // The high part has 7 digits: its leading zero byte goes, and the low part's 8 follow.
+  const std::uint64_t highText = (high | kAscii) >> 8, lowText = low | kAscii;
+  std::memcpy(digits, &highText, 8);
+  std::memcpy(digits + 7, &lowText, 8);
   // The last digit is the highest byte: trailing zero digits are leading zero bytes.
   if (low != 0)
     return 15 - std::countl_zero(low) / 8;
