@@ -73,37 +73,20 @@ Extended Sum(Parts a, Parts b) {
   return MagnitudeBelow(a, b) ? FiniteSum(b, a) : FiniteSum(a, b);
 }
 
-#if defined(__x86_64__)
-// The quotient of (high:low) / d, high < d, and its remainder, in one instruction.
-inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
-                            std::uint64_t& remainder) {
-  std::uint64_t q;
-  __asm__("divq %[d]" : "=a"(q), "=d"(remainder) : [d] "r"(d), "a"(low), "d"(high) : "cc");
-  return q;
-}
-#else
-inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
-                            std::uint64_t& remainder) {
-  const U128 n = (U128{high} << 64) | low;
-  remainder = static_cast<std::uint64_t>(n % d);
-  return static_cast<std::uint64_t>(n / d);
-}
-#endif
-
 }  // namespace
 
-Extended Add(Extended a, Extended b) {
+Extended detail::AddAny(Extended a, Extended b) {
   return Sum(detail::Unpack(a.bits), detail::Unpack(b.bits));
 }
 
-Extended Sub(Extended a, Extended b) {
+Extended detail::SubAny(Extended a, Extended b) {
   Parts y = detail::Unpack(b.bits);
   if (y.kind != Kind::kNaN)
     y.negative = !y.negative;  // a NaN keeps its sign: it may be the result
   return Sum(detail::Unpack(a.bits), y);
 }
 
-Extended Mul(Extended a, Extended b) {
+Extended detail::MulAny(Extended a, Extended b) {
   const Parts x = detail::Unpack(a.bits);
   const Parts y = detail::Unpack(b.bits);
   Extended r;
@@ -123,7 +106,7 @@ Extended Mul(Extended a, Extended b) {
   return Rounded128(negative, p, false, x.exponent + y.exponent + 1);
 }
 
-Extended Div(Extended a, Extended b) {
+Extended detail::DivAny(Extended a, Extended b) {
   const Parts x = detail::Unpack(a.bits);
   const Parts y = detail::Unpack(b.bits);
   Extended r;
@@ -150,22 +133,13 @@ Extended Div(Extended a, Extended b) {
     Raise(kFpZeroDivide);
     return Special(Kind::kInf, negative);
   }
-  // 64 quotient bits: x.significand / y.significand is in (1/2, 2), so the dividend goes 63 or
-  // 64 places up. The remainder against half the divisor gives the bits below.
-  const bool shifted = x.significand < y.significand;
-  const std::uint64_t high = shifted ? x.significand : x.significand >> 1;
-  const std::uint64_t low = shifted ? 0 : x.significand << 63;
-  std::uint64_t remainder = 0;
-  const std::uint64_t q = Divide(high, low, y.significand, remainder);
   std::uint64_t below = 0;
-  if (remainder != 0) {
-    const std::uint64_t rest = y.significand - remainder;  // 2 remainder against the divisor
-    below = remainder > rest ? detail::kHalf | 1 : remainder == rest ? detail::kHalf : 1;
-  }
+  bool shifted = false;
+  const std::uint64_t q = detail::QuotientBits(x.significand, y.significand, below, shifted);
   return Rounded(negative, q, below, x.exponent - y.exponent - (shifted ? 1 : 0));
 }
 
-Extended RoundToIntegral(Extended a) {
+Extended detail::RoundToIntegralAny(Extended a) {
   const Parts x = detail::Unpack(a.bits);
   Extended r;
   if (detail::NaNOperand(x, r))

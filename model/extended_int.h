@@ -35,8 +35,26 @@ inline unsigned FpErrorFlags() {
   return detail::tFlags;
 }
 
-Extended ExtFromDouble(double d);
-Extended ExtFromInt(std::int64_t i);
+namespace detail {
+// The general cases, out of line: every operand and every result, NaNs and subnormals included.
+// The inline functions below take the common case (normal operands, a normal result) directly and
+// give the same bits.
+Extended ExtFromDoubleAny(double d);
+Extended AddAny(Extended a, Extended b);
+Extended SubAny(Extended a, Extended b);
+Extended MulAny(Extended a, Extended b);
+Extended DivAny(Extended a, Extended b);
+double ToDoubleAny(Extended a);
+bool LessAny(Extended a, Extended b);
+bool GreaterEqAny(Extended a, Extended b);
+Extended RoundToIntegralAny(Extended a);
+std::int64_t RoundToInt64Any(Extended a);
+bool IsZeroAny(Extended a);
+bool IsNaNAny(Extended a);
+bool IsInfAny(Extended a);
+int Exponent2Any(Extended a);
+}  // namespace detail
+
 inline ExtBits ExtToBits(Extended a) {
   return a.bits;
 }
@@ -44,10 +62,6 @@ inline Extended ExtFromBits(ExtBits b) {
   return {b};
 }
 
-Extended Add(Extended a, Extended b);
-Extended Sub(Extended a, Extended b);
-Extended Mul(Extended a, Extended b);
-Extended Div(Extended a, Extended b);
 inline Extended Neg(Extended a) {
   a.bits.signExponent ^= kExtSignBit;
   return a;
@@ -57,27 +71,17 @@ inline Extended Abs(Extended a) {
   return a;
 }
 
-Extended RoundToIntegral(Extended a);
-std::int64_t RoundToInt64(Extended a);
-double ToDouble(Extended a);
-
-// Less and GreaterEq raise invalid for a NaN, Equal only for a signalling one, as the x87
-// ordered and unordered compares do.
-bool Less(Extended a, Extended b);
-bool GreaterEq(Extended a, Extended b);
+// Less and GreaterEq (below, inline) raise invalid for a NaN, Equal only for a signalling one,
+// as the x87 ordered and unordered compares do.
 bool Equal(Extended a, Extended b);
 
-bool IsZero(Extended a);
-bool IsNaN(Extended a);
-bool IsInf(Extended a);
 inline bool SignBit(Extended a) {
   return (a.bits.signExponent & kExtSignBit) != 0;
 }
 
-// For zero and NaN INT_MIN, for an infinity INT_MAX, each raising invalid (as glibc's ilogbl).
-int Exponent2(Extended a);
-
 }  // namespace korvane::integer
+
+#include "extended_int_fast.h"
 
 // The model computes with these under its own names unless configure chose another back-end.
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)

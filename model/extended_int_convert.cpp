@@ -125,7 +125,7 @@ bool NaNOperands(const Parts& a, const Parts& b, Extended& result) {
 
 }  // namespace detail
 
-Extended ExtFromDouble(double d) {
+Extended detail::ExtFromDoubleAny(double d) {
   const auto bits = std::bit_cast<std::uint64_t>(d);
   const int sign = (bits & kDoubleSign) ? kExtSignBit : 0;
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -149,16 +149,7 @@ Extended ExtFromDouble(double d) {
       {kTopBit | (fraction << 11), static_cast<std::uint16_t>(sign | (biased - 1023 + kExtBias))}};
 }
 
-Extended ExtFromInt(std::int64_t i) {
-  const int sign = i < 0 ? kExtSignBit : 0;
-  const auto magnitude = i < 0 ? 0 - static_cast<std::uint64_t>(i) : static_cast<std::uint64_t>(i);
-  if (magnitude == 0)
-    return {{0, 0}};
-  const int shift = std::countl_zero(magnitude);
-  return {{magnitude << shift, static_cast<std::uint16_t>(sign | (kExtBias + 63 - shift))}};
-}
-
-std::int64_t RoundToInt64(Extended a) {
+std::int64_t detail::RoundToInt64Any(Extended a) {
   const Parts x = Unpack(a.bits);
   if (x.kind == Kind::kZero)
     return 0;
@@ -181,7 +172,7 @@ std::int64_t RoundToInt64(Extended a) {
   return INT64_MIN;  // the x87 "integer indefinite"
 }
 
-double ToDouble(Extended a) {
+double detail::ToDoubleAny(Extended a) {
   const Parts x = Unpack(a.bits);
   const std::uint64_t sign = x.negative ? kDoubleSign : 0;
   switch (x.kind) {
@@ -219,11 +210,11 @@ double ToDouble(Extended a) {
                                (q & kDoubleFraction));
 }
 
-bool Less(Extended a, Extended b) {
+bool detail::LessAny(Extended a, Extended b) {
   const Parts x = Unpack(a.bits), y = Unpack(b.bits);
   return Ordered(x, y, true) && Compare(x, y) < 0;
 }
-bool GreaterEq(Extended a, Extended b) {
+bool detail::GreaterEqAny(Extended a, Extended b) {
   const Parts x = Unpack(a.bits), y = Unpack(b.bits);
   return Ordered(x, y, true) && Compare(x, y) >= 0;
 }
@@ -232,17 +223,29 @@ bool Equal(Extended a, Extended b) {
   return Ordered(x, y, false) && Compare(x, y) == 0;
 }
 
-bool IsZero(Extended a) {
-  return Unpack(a.bits).kind == Kind::kZero;
+namespace {
+// The class of a value, as the x87 unit's quiet compares see it: a signalling NaN or an
+// unsupported encoding raises invalid.
+Kind KindOf(Extended a) {
+  const Parts x = Unpack(a.bits);
+  if (x.kind == Kind::kUnsupported || IsSignalling(x))
+    Raise(kFpInvalid);
+  return x.kind;
 }
-bool IsNaN(Extended a) {
-  return !IsNumber(Unpack(a.bits));
+}  // namespace
+
+bool detail::IsZeroAny(Extended a) {
+  return KindOf(a) == Kind::kZero;
 }
-bool IsInf(Extended a) {
-  return Unpack(a.bits).kind == Kind::kInf;
+bool detail::IsNaNAny(Extended a) {
+  const Kind kind = KindOf(a);
+  return kind == Kind::kNaN || kind == Kind::kUnsupported;
+}
+bool detail::IsInfAny(Extended a) {
+  return KindOf(a) == Kind::kInf;
 }
 
-int Exponent2(Extended a) {
+int detail::Exponent2Any(Extended a) {
   const int biased = a.bits.signExponent & kExtMaxBiasedExponent;
   if (biased != 0 && biased != kExtMaxBiasedExponent)
     return biased - kExtBias;

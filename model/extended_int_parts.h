@@ -8,17 +8,9 @@
 #include "extended_bits.h"
 #include "extended_int.h"
 
-#if !defined(__SIZEOF_INT128__)
-#error "the integer extended back-end needs unsigned __int128 (GCC, Clang)"
-#endif
-
 namespace korvane::integer::detail {
 
-__extension__ typedef unsigned __int128 U128;
-
-inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-inline constexpr std::uint64_t kHalf = kTopBit;  // of the bits below the last place
 inline constexpr int kMinExponent = 1 - kExtBias;
 inline constexpr int kMaxExponent = kExtBias;
 
@@ -65,10 +57,6 @@ inline Extended Special(Kind kind, bool negative) {
 // The x87 "real indefinite": what an invalid operation returns.
 inline Extended DefaultNaN() {
   return {{kTopBit | kQuietBit, kExtSignBit | kExtMaxBiasedExponent}};
-}
-
-inline bool RoundsUp(std::uint64_t kept, std::uint64_t below) {
-  return below > kHalf || (below == kHalf && (kept & 1));
 }
 
 // (m + below / 2^64) x 2^(exponent - 63), m with its top bit set and any bits beyond `below`

@@ -1,8 +1,10 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "decimal_separator.h"
 #include "errors.h"
@@ -38,6 +40,35 @@ Digits18 EighteenDigits(Extended x) {
   return {n, e};
 }
 
+static_assert(std::endian::native == std::endian::little, "digits are packed first byte first");
+
+// The 8 decimal digits of n < 10^8 as byte values 0 to 9, the most significant in the lowest
+// byte: both halves of four digits, then their hundreds, then their tens, split at once in
+// parallel lanes of one word (each quotient by multiplying, exact for these ranges).
+inline std::uint64_t EightDigits(std::uint32_t n) {
+  const std::uint64_t fours = (n / 10000) | (std::uint64_t{n % 10000} << 32);
+  const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;  // x / 100
+  const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16);
+  const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F000F000F000Fu;  // x / 10
+  return tens | ((twos - tens * 10) << 8);
+}
+
+// The 15 digits of 10^14 <= q < 10^15 into digits[0..14]; returns how many are left without the
+// trailing zeros.
+int FifteenDigits(std::uint64_t q, char* digits) {
+  constexpr std::uint64_t kAscii = 0x3030303030303030u;
+  const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(q / 100'000'000));
+  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(q % 100'000'000));
+  // The high part has 7 digits: its leading zero byte goes, and the low part's 8 follow.
+  const std::uint64_t highText = (high | kAscii) >> 8, lowText = low | kAscii;
+  std::memcpy(digits, &highText, 8);
+  std::memcpy(digits + 7, &lowText, 8);
+  // The last digit is the highest byte: trailing zero digits are leading zero bytes.
+  if (low != 0)
+    return 15 - std::countl_zero(low) / 8;
+  return 7 - std::countl_zero(high) / 8;
+}
+
 }  // namespace
 
 std::size_t FloatToStr(Extended value, char32_t separator, char* out) {
@@ -66,10 +97,7 @@ std::size_t FloatToStr(Extended value, char32_t separator, char* out) {
     ++e;
   }
   char digits[15];
-  std::to_chars(digits, digits + 15, q);  // exactly 15 digits: q >= 10^14
-  int count = 15;
-  while (digits[count - 1] == '0')
-    --count;
+  const int count = FifteenDigits(q, digits);  // exactly 15 digits: q >= 10^14
   const std::string_view all(digits, static_cast<std::size_t>(count));
 
   const Utf8Char sepChar(separator);

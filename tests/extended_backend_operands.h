@@ -1,6 +1,7 @@
 // Random extended operands where back-ends can disagree: roundings at every exponent, ties,
-// subnormals, the edges of the extended and double ranges, near-cancellation, zeros, infinities
-// and NaNs with payloads.
+// subnormals, the edges of the extended and double ranges, near-cancellation, zeros, infinities,
+// NaNs with payloads, the int64 and double-store boundaries, and the encodings the x87 unit
+// rejects or treats specially (unnormals, pseudo-denormals, signalling NaNs).
 #pragma once
 
 #include <bit>
@@ -27,7 +28,7 @@ class OperandSource {
 
   ExtBits Next() {
     const std::uint16_t sign = Below(2) ? kExtSignBit : 0;
-    switch (Below(12)) {
+    switch (Below(15)) {
       case 0:  // subnormal
         return {Significand() >> (1 + Below(63)), sign};
       case 1:  // just above and below the least normal
@@ -44,6 +45,19 @@ class OperandSource {
       case 6:  // a double's value
         return {(Significand() | kTop) & ~std::uint64_t{0x7FF},
                 Biased(sign, kExtBias - 40 + Below(80))};
+      case 7:  // at or next to a tie of the store to double, normal or subnormal there
+        return {((Significand() | kTop) & ~std::uint64_t{0x7FF}) | (0x3FF + Below(3)),
+                Biased(sign, Below(2) ? kExtBias - 1022 - Below(56) : kExtBias - 30 + Below(60))};
+      case 8: {  // an integer, a half or next to one below 2^64: the int64 boundary
+        const int e = static_cast<int>(Below(65));  // 2^e <= value < 2^(e + 1)
+        std::uint64_t m = Significand() | kTop;
+        if (e < 63)
+          m = (m & ~(~std::uint64_t{0} >> (e + 1))) | (Below(2) ? kTop >> (e + 1) : 0);
+        const std::uint64_t nudged = m + Below(3) - 1;  // or one unit either side
+        return {(nudged & kTop) ? nudged : m, Biased(sign, kExtBias + e)};
+      }
+      case 9:
+        return Unusual(sign);
       default:  // anywhere
         return {Significand() | kTop, Biased(sign, 1 + Below(kExtMaxBiasedExponent - 1))};
     }
@@ -69,8 +83,14 @@ class OperandSource {
         b = {Significand() | kTop, Biased(a.signExponent & kExtSignBit, e > 1 ? e : 1)};
         break;
       }
-      case 3:  // a power of two: exact scalings, except past the ends of the range
-        b = {kTop, Biased(0, 1 + Below(kExtMaxBiasedExponent - 1))};
+      case 3:  // a power of two: exact scalings, except past the ends of the range; or half a
+               // unit in a's last place, next to it: ties and carries into the next binade
+        if (Below(2)) {
+          b = {kTop, Biased(0, 1 + Below(kExtMaxBiasedExponent - 1))};
+        } else {
+          const int e = (a.signExponent & kExtMaxBiasedExponent) - 63 - static_cast<int>(Below(3));
+          b = {kTop | (Below(2) ? 0 : Below(4)), Biased(0, e > 1 ? e : 1)};
+        }
         break;
       default:  // a short significand: a product or quotient that ties more often
         b.significand = kTop | (Below(256) << 55);
@@ -144,6 +164,23 @@ class OperandSource {
         return {kTop | (std::uint64_t{1} << 62), top};  // the default NaN, or its positive twin
       default:
         return {kTop | (std::uint64_t{1} << 62) | (rng_() >> 2), top};  // a NaN with a payload
+    }
+  }
+
+  // The encodings no operation makes: an unnormal or pseudo-zero, a pseudo-denormal, a
+  // signalling NaN, a pseudo-infinity or pseudo-NaN.
+  ExtBits Unusual(std::uint16_t sign) {
+    const std::uint16_t top = Biased(sign, kExtMaxBiasedExponent);
+    switch (Below(4)) {
+      case 0:
+        return {Significand() >> (1 + Below(63)),
+                Biased(sign, 1 + Below(kExtMaxBiasedExponent - 1))};
+      case 1:
+        return {Significand() | kTop, sign};
+      case 2:
+        return {kTop | ((rng_() >> 2) | 1), top};
+      default:
+        return {rng_() >> 1, top};
     }
   }
 

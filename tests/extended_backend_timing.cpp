@@ -55,24 +55,30 @@ void Report(const char* name, const std::vector<double>& values) {
       name, step, impact, write, read, impacts, length);
 }
 
-// Add, Mul and Div in a dependent chain, each result feeding the next: ns per operation.
+// Add, Mul and Div in a dependent chain, each result feeding the next: ns per operation, for the
+// three together and for each alone.
 template <class E, class FromDouble>
-double NsPerOperation(const char* name, const std::vector<double>& values, FromDouble from) {
+void NsPerOperation(const char* name, const std::vector<double>& values, FromDouble from) {
   std::vector<E> operands;
   for (double v : values)
     operands.push_back(from(1.0 + v * 1e-3));
-  E acc = from(1.0);
   constexpr int kRounds = 4;
-  const long calls = 3L * kRounds * static_cast<long>(operands.size());
-  const double ns = NsPerCall(calls, [&] {
-    for (int r = 0; r < kRounds; ++r) {
-      for (const E& x : operands)
-        acc = Div(Mul(Add(acc, x), x), x);
-    }
-  });
-  std::printf("%-5s  Add/Mul/Div %5.1f ns per operation (%s)\n", name, ns,
-              IsNaN(acc) ? "NaN" : "finite");
-  return ns;
+  const long n = kRounds * static_cast<long>(operands.size());
+  E acc = from(1.0);
+  auto chain = [&](long calls, auto step) {
+    return NsPerCall(calls, [&] {
+      for (int r = 0; r < kRounds; ++r) {
+        for (const E& x : operands)
+          acc = step(acc, x);
+      }
+    });
+  };
+  const double all = chain(3 * n, [](E a, E x) { return Div(Mul(Add(a, x), x), x); });
+  const double add = chain(n, [](E a, E x) { return Add(a, x); });
+  const double mul = chain(n, [](E a, E x) { return Mul(a, x); });
+  const double div = chain(n, [](E a, E x) { return Div(a, x); });
+  std::printf("%-5s  Add/Mul/Div %5.1f ns per operation; Add %5.1f, Mul %5.1f, Div %5.1f (%s)\n",
+              name, all, add, mul, div, IsNaN(acc) ? "NaN" : "finite");
 }
 
 }  // namespace

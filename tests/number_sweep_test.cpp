@@ -2,6 +2,7 @@
 // The default sizes keep the suite quick; KORVANE_LONG_TESTS runs a hundred times more.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -144,6 +145,8 @@ std::string RandomDecimalText(std::mt19937_64& rng, bool* ok) {
 }
 
 TEST(StrToFloatSweep, ShortTextsReadCorrectlyRounded) {
+  if (LDBL_MANT_DIG != 64)
+    GTEST_SKIP() << "strtold is the reference only where long double is the x87 format";
   std::mt19937_64 rng(1812);
   const int n = 300'000 * kScale;
   for (int i = 0; i < n; ++i) {

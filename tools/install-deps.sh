@@ -9,7 +9,8 @@ packages=(
   fonts-liberation
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
-  emscripten nodejs chromium googletest python3
+  g++-aarch64-linux-gnu qemu-user googletest
+  emscripten nodejs chromium python3
 )
 # npm comes with some Node.js builds (the upstream ones); Debian's own nodejs needs the package.
 command -v npm >/dev/null || packages+=(npm)

@@ -31,5 +31,7 @@ suite integer "$build" "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_BACKEND=mpfr -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+# The model and its suite cross-built for arm64 and run under qemu.
+tools/test-arm64.sh
 # The page: WebAssembly build, its tests under Node.js, and headless Chromium.
 tools/test-web.sh

@@ -1,0 +1,314 @@
+// The integer back-end's common case inline: normal operands whose result is normal. Anything
+// else (zeros, infinities, NaNs, subnormals, overflow, operands far apart) goes to the general
+// functions, which give the same bits; so does a result that leaves the normal range.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+#include "extended_bits.h"
+#include "extended_int.h"
+
+#if !defined(__SIZEOF_INT128__)
+#error "the integer extended back-end needs unsigned __int128 (GCC, Clang)"
+#endif
+
+namespace korvane::integer {
+
+namespace detail {
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kHalf = kTopBit;  // of the bits below the last place
+inline constexpr unsigned kMaxNormalBiased = kExtMaxBiasedExponent - 1;
+
+inline unsigned BiasedOf(ExtBits b) {
+  return b.signExponent & kExtMaxBiasedExponent;
+}
+
+// A normal value: biased exponent 1 to 32766 and the explicit leading bit set.
+inline bool IsNormal(ExtBits b) {
+  return BiasedOf(b) - 1 < kMaxNormalBiased && (b.significand & kTopBit);
+}
+
+inline bool RoundsUp(std::uint64_t kept, std::uint64_t below) {
+  return below > kHalf || (below == kHalf && (kept & 1));
+}
+
+// m (top bit set) and the bits below it rounded to nearest even; false when the result is not a
+// normal value (the general path decides then).
+inline bool RoundedNormal(std::uint16_t sign, std::uint64_t m, std::uint64_t below, int biased,
+                          Extended& result) {
+  if (RoundsUp(m, below) && ++m == 0) {
+    m = kTopBit;
+    ++biased;
+  }
+  if (static_cast<unsigned>(biased - 1) >= kMaxNormalBiased)
+    return false;
+  result = {{m, static_cast<std::uint16_t>(sign | biased)}};
+  return true;
+}
+
+// a + b for normal operands whose exponents differ by less than 64 (no bit of either is lost
+// before the rounding), as long as the result is normal.
+inline bool NormalSum(ExtBits a, ExtBits b, bool negateB, Extended& result) {
+  std::uint16_t signA = a.signExponent & kExtSignBit;
+  std::uint16_t signB = (b.signExponent ^ (negateB ? kExtSignBit : 0)) & kExtSignBit;
+  int ea = static_cast<int>(BiasedOf(a)), eb = static_cast<int>(BiasedOf(b));
+  std::uint64_t ma = a.significand, mb = b.significand;
+  if (ea < eb || (ea == eb && ma < mb)) {
+    std::swap(ma, mb);
+    std::swap(ea, eb);
+    std::swap(signA, signB);
+  }
+  const int d = ea - eb;
+  if (d >= 64)
+    return false;
+  const U128 big = U128{ma} << 64;
+  const U128 small = (U128{mb} << 64) >> d;
+  if (signA == signB) {
+    const U128 sum = big + small;
+    if (sum < big) {  // carried out: one place up, the lost bit kept as sticky
+      return RoundedNormal(
+          signA, static_cast<std::uint64_t>(sum >> 65) | kTopBit,
+          static_cast<std::uint64_t>(sum >> 1) | static_cast<std::uint64_t>(sum & 1), ea + 1,
+          result);
+    }
+    return RoundedNormal(signA, static_cast<std::uint64_t>(sum >> 64),
+                         static_cast<std::uint64_t>(sum), ea, result);
+  }
+  U128 difference = big - small;
+  if (difference == 0) {
+    result = {{0, 0}};  // x - x is +0 when rounding to nearest
+    return true;
+  }
+  const auto high = static_cast<std::uint64_t>(difference >> 64);
+  const int shift = high != 0 ? std::countl_zero(high)
+                              : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
+  difference <<= shift;
+  return RoundedNormal(signA, static_cast<std::uint64_t>(difference >> 64),
+                       static_cast<std::uint64_t>(difference), ea - shift, result);
+}
+
+}  // namespace detail
+
+inline Extended Add(Extended a, Extended b) {
+  Extended r;
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits) &&
+      detail::NormalSum(a.bits, b.bits, false, r))
+    return r;
+  return detail::AddAny(a, b);
+}
+
+inline Extended Sub(Extended a, Extended b) {
+  Extended r;
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits) &&
+      detail::NormalSum(a.bits, b.bits, true, r))
+    return r;
+  return detail::SubAny(a, b);
+}
+
+inline Extended Mul(Extended a, Extended b) {
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits)) {
+    const auto sign =
+        static_cast<std::uint16_t>((a.bits.signExponent ^ b.bits.signExponent) & kExtSignBit);
+    detail::U128 p = detail::U128{a.bits.significand} * b.bits.significand;  // [2^126, 2^128)
+    int biased = static_cast<int>(detail::BiasedOf(a.bits) + detail::BiasedOf(b.bits)) - kExtBias;
+    if (p >> 127) {
+      ++biased;
+    } else {
+      p <<= 1;
+    }
+    Extended r;
+    if (detail::RoundedNormal(sign, static_cast<std::uint64_t>(p >> 64),
+                              static_cast<std::uint64_t>(p), biased, r))
+      return r;
+  }
+  return detail::MulAny(a, b);
+}
+
+namespace detail {
+#if defined(__x86_64__)
+// The quotient of (high:low) / d, high < d, and its remainder, in one instruction.
+inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                            std::uint64_t& remainder) {
+  std::uint64_t q;
+  __asm__("divq %[d]" : "=a"(q), "=d"(remainder) : [d] "r"(d), "a"(low), "d"(high) : "cc");
+  return q;
+}
+#else
+inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                            std::uint64_t& remainder) {
+  const U128 n = (U128{high} << 64) | low;
+  remainder = static_cast<std::uint64_t>(n % d);
+  return static_cast<std::uint64_t>(n / d);
+}
+#endif
+
+// 64 quotient bits of two significands (top bits set) and the bits below them from the
+// remainder: x / y is in (1/2, 2), so the dividend goes 63 or 64 places up (`shifted`).
+inline std::uint64_t QuotientBits(std::uint64_t x, std::uint64_t y, std::uint64_t& below,
+                                  bool& shifted) {
+  shifted = x < y;
+  std::uint64_t remainder = 0;
+  const std::uint64_t q = Divide(shifted ? x : x >> 1, shifted ? 0 : x << 63, y, remainder);
+  below = 0;
+  if (remainder != 0) {
+    const std::uint64_t rest = y - remainder;  // 2 remainder against the divisor
+    below = remainder > rest ? kHalf | 1 : remainder == rest ? kHalf : 1;
+  }
+  return q;
+}
+}  // namespace detail
+
+inline Extended Div(Extended a, Extended b) {
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits)) {
+    const auto sign =
+        static_cast<std::uint16_t>((a.bits.signExponent ^ b.bits.signExponent) & kExtSignBit);
+    std::uint64_t below = 0;
+    bool shifted = false;
+    const std::uint64_t q =
+        detail::QuotientBits(a.bits.significand, b.bits.significand, below, shifted);
+    const int biased = static_cast<int>(detail::BiasedOf(a.bits)) -
+                       static_cast<int>(detail::BiasedOf(b.bits)) + kExtBias - (shifted ? 1 : 0);
+    Extended r;
+    if (detail::RoundedNormal(sign, q, below, biased, r))
+      return r;
+  }
+  return detail::DivAny(a, b);
+}
+
+inline Extended ExtFromDouble(double d) {
+  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const auto biased = static_cast<unsigned>(bits >> 52) & 0x7FF;
+  if (biased - 1 < 0x7FE) {  // normal
+    const auto sign = static_cast<std::uint16_t>((bits >> 48) & kExtSignBit);
+    return {{detail::kTopBit | (bits << 11),
+             static_cast<std::uint16_t>(sign | (biased - 1023 + kExtBias))}};
+  }
+  return detail::ExtFromDoubleAny(d);
+}
+
+inline Extended ExtFromInt(std::int64_t i) {
+  const int sign = i < 0 ? kExtSignBit : 0;
+  const auto magnitude = i < 0 ? 0 - static_cast<std::uint64_t>(i) : static_cast<std::uint64_t>(i);
+  if (magnitude == 0)
+    return {{0, 0}};
+  const int shift = std::countl_zero(magnitude);
+  return {{magnitude << shift, static_cast<std::uint16_t>(sign | (kExtBias + 63 - shift))}};
+}
+
+// The store into a double's normal range, one rounding from the 64-bit significand.
+inline double ToDouble(Extended a) {
+  const int biased = static_cast<int>(detail::BiasedOf(a.bits));
+  if (biased >= kExtBias - 1022 && biased <= kExtBias + 1023 &&
+      (a.bits.significand & detail::kTopBit)) {
+    std::uint64_t q = a.bits.significand >> 11;  // 53 bits
+    int e = biased - kExtBias + 1023;
+    if (detail::RoundsUp(q, a.bits.significand << 53) && (++q >> 53)) {
+      q >>= 1;
+      ++e;
+    }
+    if (e <= 0x7FE) {
+      const auto sign = static_cast<std::uint64_t>(a.bits.signExponent & kExtSignBit) << 48;
+      return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e) << 52) |
+                                   (q & ((std::uint64_t{1} << 52) - 1)));
+    }
+  }
+  return detail::ToDoubleAny(a);
+}
+
+namespace detail {
+// For two normal values: -1, 0 or 1 as a is below, equal to or above b.
+inline int CompareNormal(ExtBits a, ExtBits b) {
+  const bool na = a.signExponent & kExtSignBit, nb = b.signExponent & kExtSignBit;
+  if (na != nb)
+    return na ? -1 : 1;
+  int magnitude = 0;
+  if (a.signExponent != b.signExponent) {
+    magnitude = a.signExponent < b.signExponent ? -1 : 1;
+  } else if (a.significand != b.significand) {
+    magnitude = a.significand < b.significand ? -1 : 1;
+  }
+  return na ? -magnitude : magnitude;
+}
+}  // namespace detail
+
+inline bool Less(Extended a, Extended b) {
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits))
+    return detail::CompareNormal(a.bits, b.bits) < 0;
+  return detail::LessAny(a, b);
+}
+
+inline bool GreaterEq(Extended a, Extended b) {
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits))
+    return detail::CompareNormal(a.bits, b.bits) >= 0;
+  return detail::GreaterEqAny(a, b);
+}
+
+namespace detail {
+// The unbiased exponent of a normal value.
+inline int ExponentOf(ExtBits b) {
+  return static_cast<int>(BiasedOf(b)) - kExtBias;
+}
+
+// |x| rounded to an integer, halves to even, for a normal x below 2^63 (exponent at most 62).
+inline std::uint64_t RoundedMagnitude(ExtBits x) {
+  const int e = ExponentOf(x);
+  if (e < -1)
+    return 0;                       // below one half
+  const int fractionBits = 63 - e;  // 1 to 64
+  const std::uint64_t whole = fractionBits == 64 ? 0 : x.significand >> fractionBits;
+  return whole + (RoundsUp(whole, x.significand << (64 - fractionBits)) ? 1 : 0);
+}
+}  // namespace detail
+
+// Round to an integral value, halves to even; a zero keeps the sign.
+inline Extended RoundToIntegral(Extended a) {
+  if (detail::IsNormal(a.bits) && detail::ExponentOf(a.bits) < 63) {
+    const std::uint64_t n = detail::RoundedMagnitude(a.bits);
+    const auto sign = static_cast<std::uint16_t>(a.bits.signExponent & kExtSignBit);
+    if (n == 0)
+      return {{0, sign}};
+    const int shift = std::countl_zero(n);
+    return {{n << shift, static_cast<std::uint16_t>(sign | (kExtBias + 63 - shift))}};
+  }
+  if (detail::IsNormal(a.bits))
+    return a;  // 2^63 and above: already an integer
+  return detail::RoundToIntegralAny(a);
+}
+
+// Round to a signed 64-bit integer, halves to even; out of range raises invalid and gives the
+// x87 "integer indefinite", INT64_MIN.
+inline std::int64_t RoundToInt64(Extended a) {
+  if (detail::IsNormal(a.bits) && detail::ExponentOf(a.bits) < 62) {  // |a| < 2^62
+    const auto n = static_cast<std::int64_t>(detail::RoundedMagnitude(a.bits));
+    return (a.bits.signExponent & kExtSignBit) ? -n : n;
+  }
+  return detail::RoundToInt64Any(a);
+}
+
+// A quiet compare with zero, NaN or infinity: only a signalling NaN or an unsupported encoding
+// raises invalid, and neither is normal.
+inline bool IsZero(Extended a) {
+  return !detail::IsNormal(a.bits) && detail::IsZeroAny(a);
+}
+inline bool IsNaN(Extended a) {
+  return !detail::IsNormal(a.bits) && detail::IsNaNAny(a);
+}
+inline bool IsInf(Extended a) {
+  return !detail::IsNormal(a.bits) && detail::IsInfAny(a);
+}
+
+// The exponent b of a finite non-zero value, value = m x 2^b with 1 <= m < 2. For zero and NaN
+// INT_MIN, for an infinity INT_MAX, each raising invalid (as glibc's ilogbl).
+inline int Exponent2(Extended a) {
+  const unsigned biased = detail::BiasedOf(a.bits);
+  if (biased - 1 < detail::kMaxNormalBiased)
+    return static_cast<int>(biased) - kExtBias;
+  return detail::Exponent2Any(a);
+}
+
+}  // namespace korvane::integer
