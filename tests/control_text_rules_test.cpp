@@ -3,10 +3,12 @@
 
 #include "application_title.h"
 #include "error_trap.h"
+#include "utf8_decode.h"
 
 namespace {
 
 using korvane::control::BoxText;
+using korvane::control::DecodeUtf8;
 using korvane::control::TitleFromProgramPath;
 
 TEST(ErrorBox, AddsADotOnlyAfterACharacterSortingAfterIt) {
@@ -44,6 +46,22 @@ TEST(ApplicationTitle, FileNameCutAtItsFirstDotWithLaterLettersLoweredAndTheFirs
   };
   for (auto [path, title] : cases) {
     EXPECT_EQ(TitleFromProgramPath(path), title) << path;
+  }
+}
+
+TEST(Utf8, CharactersFromWellFormedSequencesMalformedBytesStandForThemselves) {
+  const std::pair<const char*, std::u32string> cases[] = {
+      {",", U","},
+      {"\u066b", U"\u066b"},  // the Arabic decimal separator: two bytes, one character
+      {"\u00a0,", U"\u00a0,"},
+      {"\U0001f600", U"\U0001f600"},
+      {"\xff", U"\u00ff"},
+      {"\xc3", U"\u00c3"},    // a lead byte at the end
+      {"\xc3(", U"\u00c3("},  // a lead byte before no continuation
+      {"", U""},
+  };
+  for (const auto& [text, characters] : cases) {
+    EXPECT_EQ(DecodeUtf8(text), characters) << text;
   }
 }
 

@@ -140,10 +140,10 @@
     const letter = /^Key[A-Z]$/.test(e.code) ? e.code.slice(3) : '';
     if (!letter || e.ctrlKey || e.metaKey) return;
     const inField = document.activeElement && document.activeElement.tagName === 'INPUT';
-    if (e.altKey) {
-      e.preventDefault();  // a mnemonic everywhere, before the browser takes it; never typed
-      clickByMnemonic(letter);
-    } else if (!inField && buttons.some((b) => mnemonic(b.dataset.caption) === letter)) {
+    const isMnemonic = buttons.some((b) => mnemonic(b.dataset.caption) === letter);
+    // Alt and a button's letter everywhere, before the browser takes it, and never typed; the
+    // letter alone on a button or on the page. Other Alt keys stay the browser's.
+    if (isMnemonic && (e.altKey || !inField)) {
       e.preventDefault();
       clickByMnemonic(letter);
     }
