@@ -8,6 +8,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
+const { siteDir } = require('./harness');
 
 const ctx = usePage();
 const desktop = process.env.KORVANE_DESKTOP_PNG;
@@ -86,4 +87,63 @@ test('the page looks like the desktop window', { skip: !desktop && 'KORVANE_DESK
     assert.ok(Math.abs(p.x1 - d.x1) <= 4 && Math.abs(p.y1 - d.y1) <= 2, where);  // about the same size
     assert.ok(p.pure > 10 && d.pure > 10, where);  // pure red text in both
   });
+});
+
+test('in a low window "en m" hides the ball under it, while a ball hides "Position:"', async () => {
+  const page = await ctx.open();
+  const { paste, resizeClient, snapshot } = require('./window');
+  await resizeClient(page, 719, 110);  // low enough for the pictures to reach the label rows
+  const shoot = async (x1, x2) => {
+    await paste(page, 'edtX1', x1);
+    await paste(page, 'edtX2', x2);
+    await page.evaluate(() => document.activeElement.blur());
+    const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 719, height: 110 } });
+    return 'data:image/png;base64,' + Buffer.from(shot).toString('base64');
+  };
+  const apart = await shoot('5,9', '4');  // both balls away from the labels
+  const over = await shoot('2,9', '0');  // ball 1 under "en m", ball 2 over "Position:"
+  const s = await snapshot(page);
+  assert.deepEqual([s.ball1, s.ball2], [[290, 10], [0, 10]]);
+  const unit = await page.evaluate(() => {
+    const r = document.getElementById('Label10').getBoundingClientRect();
+    return [Math.ceil(r.left), Math.ceil(r.top), Math.floor(r.right), Math.floor(r.bottom)];
+  });
+  const ball2 = 'data:image/png;base64,' + fs.readFileSync(path.join(siteDir, 'ball2.png')).toString('base64');
+  const blank = await ctx.browser.newPage();
+  const m = await blank.evaluate(async (sources, [ux0, uy0, ux1, uy1]) => {
+    const read = async (src) => {
+      const img = new Image();
+      img.src = src;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      c.getContext('2d').drawImage(img, 0, 0);
+      return { d: c.getContext('2d').getImageData(0, 0, img.width, img.height).data, w: img.width };
+    };
+    const [a, b, ball] = await Promise.all(sources.map(read));
+    const at = (p, x, y) => Array.from(p.d.subarray((y * p.w + x) * 4, (y * p.w + x) * 4 + 4));
+    let unitDiffers = 0, unitOverBall = 0;
+    for (let y = uy0; y < uy1; y++) {
+      for (let x = ux0; x < ux1; x++) {
+        if (at(ball, x - 290, y - 10)[3] > 0) unitOverBall++;
+        if (at(a, x, y).join() !== at(b, x, y).join()) unitDiffers++;
+      }
+    }
+    let lit = 0, shown = 0;
+    for (let y = 16; y < 36; y++) {
+      for (let x = 16; x < 86; x++) {
+        const p = at(ball, x, y - 10);
+        if (p[3] === 0 || (p[0] === 0 && p[1] === 0 && p[2] === 0)) continue;
+        lit++;
+        if (at(b, x, y).slice(0, 3).join() === p.slice(0, 3).join()) shown++;
+      }
+    }
+    return { unitDiffers, unitOverBall, lit, shown };
+  }, [apart, over, ball2], unit);
+  await blank.close();
+  assert.ok(m.unitOverBall > 100);
+  assert.equal(m.unitDiffers, 0, '"en m" looks the same with a ball under it');
+  assert.ok(m.lit > 100);
+  assert.equal(m.shown, m.lit, 'ball 2 drawn over "Position:"');
 });
