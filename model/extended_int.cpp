@@ -18,6 +18,12 @@ using detail::U128;
 
 namespace {
 
+// inf - inf, 0 x inf, 0 / 0, inf / inf.
+Extended Invalid() {
+  Raise(kFpInvalid);
+  return DefaultNaN();
+}
+
 bool MagnitudeBelow(const Parts& a, const Parts& b) {
   return a.exponent != b.exponent ? a.exponent < b.exponent : a.significand < b.significand;
 }
@@ -52,15 +58,13 @@ Extended FiniteSum(const Parts& a, const Parts& b) {
   return Rounded128(a.negative, difference, sticky, a.exponent);
 }
 
-Extended Sum(Parts a, Parts b) {
+Extended SumOfParts(Parts a, Parts b) {
   Extended r;
   if (detail::NaNOperands(a, b, r))
     return r;
   if (a.kind == Kind::kInf || b.kind == Kind::kInf) {
-    if (a.kind == Kind::kInf && b.kind == Kind::kInf && a.negative != b.negative) {
-      Raise(kFpInvalid);
-      return DefaultNaN();
-    }
+    if (a.kind == Kind::kInf && b.kind == Kind::kInf && a.negative != b.negative)
+      return Invalid();
     return Special(Kind::kInf, a.kind == Kind::kInf ? a.negative : b.negative);
   }
   if (b.kind == Kind::kZero) {
@@ -73,70 +77,67 @@ Extended Sum(Parts a, Parts b) {
   return MagnitudeBelow(a, b) ? FiniteSum(b, a) : FiniteSum(a, b);
 }
 
+// A product or quotient: a NaN or unsupported operand gives the result, numbers go to `numbers`
+// with the result's sign.
+template <class Numbers>
+Extended ProductOrQuotient(Extended a, Extended b, Numbers numbers) {
+  const Parts x = detail::Unpack(a.bits), y = detail::Unpack(b.bits);
+  Extended r;
+  if (detail::NaNOperands(x, y, r))
+    return r;
+  return numbers(x, y, x.negative != y.negative);
+}
+
 }  // namespace
 
 Extended detail::AddAny(Extended a, Extended b) {
-  return Sum(detail::Unpack(a.bits), detail::Unpack(b.bits));
+  return SumOfParts(detail::Unpack(a.bits), detail::Unpack(b.bits));
 }
 
 Extended detail::SubAny(Extended a, Extended b) {
   Parts y = detail::Unpack(b.bits);
   if (y.kind != Kind::kNaN)
     y.negative = !y.negative;  // a NaN keeps its sign: it may be the result
-  return Sum(detail::Unpack(a.bits), y);
+  return SumOfParts(detail::Unpack(a.bits), y);
 }
 
 Extended detail::MulAny(Extended a, Extended b) {
-  const Parts x = detail::Unpack(a.bits);
-  const Parts y = detail::Unpack(b.bits);
-  Extended r;
-  if (detail::NaNOperands(x, y, r))
-    return r;
-  const bool negative = x.negative != y.negative;
-  if (x.kind == Kind::kInf || y.kind == Kind::kInf) {
-    if (x.kind == Kind::kZero || y.kind == Kind::kZero) {
-      Raise(kFpInvalid);
-      return DefaultNaN();
+  return ProductOrQuotient(a, b, [](const Parts& x, const Parts& y, bool negative) {
+    if (x.kind == Kind::kInf || y.kind == Kind::kInf) {
+      if (x.kind == Kind::kZero || y.kind == Kind::kZero)
+        return Invalid();
+      return Special(Kind::kInf, negative);
     }
-    return Special(Kind::kInf, negative);
-  }
-  if (x.kind == Kind::kZero || y.kind == Kind::kZero)
-    return Special(Kind::kZero, negative);
-  const U128 p = U128{x.significand} * y.significand;  // in [2^126, 2^128)
-  return Rounded128(negative, p, false, x.exponent + y.exponent + 1);
+    if (x.kind == Kind::kZero || y.kind == Kind::kZero)
+      return Special(Kind::kZero, negative);
+    const U128 p = U128{x.significand} * y.significand;  // in [2^126, 2^128)
+    return Rounded128(negative, p, false, x.exponent + y.exponent + 1);
+  });
 }
 
 Extended detail::DivAny(Extended a, Extended b) {
-  const Parts x = detail::Unpack(a.bits);
-  const Parts y = detail::Unpack(b.bits);
-  Extended r;
-  if (detail::NaNOperands(x, y, r))
-    return r;
-  const bool negative = x.negative != y.negative;
-  if (x.kind == Kind::kInf) {
-    if (y.kind == Kind::kInf) {
-      Raise(kFpInvalid);
-      return DefaultNaN();
+  return ProductOrQuotient(a, b, [](const Parts& x, const Parts& y, bool negative) {
+    if (x.kind == Kind::kInf) {
+      if (y.kind == Kind::kInf)
+        return Invalid();
+      return Special(Kind::kInf, negative);
     }
-    return Special(Kind::kInf, negative);
-  }
-  if (x.kind == Kind::kZero) {
+    if (x.kind == Kind::kZero) {
+      if (y.kind == Kind::kZero)
+        return Invalid();
+      return Special(Kind::kZero, negative);
+    }
+    if (y.kind == Kind::kInf)
+      return Special(Kind::kZero, negative);
     if (y.kind == Kind::kZero) {
-      Raise(kFpInvalid);
-      return DefaultNaN();
+      Raise(kFpZeroDivide);
+      return Special(Kind::kInf, negative);
     }
-    return Special(Kind::kZero, negative);
-  }
-  if (y.kind == Kind::kInf)
-    return Special(Kind::kZero, negative);
-  if (y.kind == Kind::kZero) {
-    Raise(kFpZeroDivide);
-    return Special(Kind::kInf, negative);
-  }
-  std::uint64_t below = 0;
-  bool shifted = false;
-  const std::uint64_t q = detail::QuotientBits(x.significand, y.significand, below, shifted);
-  return Rounded(negative, q, below, x.exponent - y.exponent - (shifted ? 1 : 0));
+    std::uint64_t below = 0;
+    bool shifted = false;
+    const std::uint64_t q = detail::QuotientBits(x.significand, y.significand, below, shifted);
+    return Rounded(negative, q, below, x.exponent - y.exponent - (shifted ? 1 : 0));
+  });
 }
 
 Extended detail::RoundToIntegralAny(Extended a) {

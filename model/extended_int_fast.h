@@ -41,7 +41,9 @@ inline bool RoundsUp(std::uint64_t kept, std::uint64_t below) {
 // normal value (the general path decides then).
 inline bool RoundedNormal(std::uint16_t sign, std::uint64_t m, std::uint64_t below, int biased,
                           Extended& result) {
-  if (RoundsUp(m, below) && ++m == 0) {
+  // Whether to round up is a coin toss: computed, not branched on.
+  m += static_cast<std::uint64_t>(below > kHalf) | (static_cast<std::uint64_t>(below == kHalf) & m);
+  if (m == 0) {
     m = kTopBit;
     ++biased;
   }
@@ -92,22 +94,20 @@ inline bool NormalSum(ExtBits a, ExtBits b, bool negateB, Extended& result) {
                        static_cast<std::uint64_t>(difference), ea - shift, result);
 }
 
+inline Extended Sum(Extended a, Extended b, bool negateB) {
+  Extended r;
+  if (IsNormal(a.bits) && IsNormal(b.bits) && NormalSum(a.bits, b.bits, negateB, r))
+    return r;
+  return negateB ? SubAny(a, b) : AddAny(a, b);
+}
+
 }  // namespace detail
 
 inline Extended Add(Extended a, Extended b) {
-  Extended r;
-  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits) &&
-      detail::NormalSum(a.bits, b.bits, false, r))
-    return r;
-  return detail::AddAny(a, b);
+  return detail::Sum(a, b, false);
 }
-
 inline Extended Sub(Extended a, Extended b) {
-  Extended r;
-  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits) &&
-      detail::NormalSum(a.bits, b.bits, true, r))
-    return r;
-  return detail::SubAny(a, b);
+  return detail::Sum(a, b, true);
 }
 
 inline Extended Mul(Extended a, Extended b) {
@@ -115,12 +115,10 @@ inline Extended Mul(Extended a, Extended b) {
     const auto sign =
         static_cast<std::uint16_t>((a.bits.signExponent ^ b.bits.signExponent) & kExtSignBit);
     detail::U128 p = detail::U128{a.bits.significand} * b.bits.significand;  // [2^126, 2^128)
-    int biased = static_cast<int>(detail::BiasedOf(a.bits) + detail::BiasedOf(b.bits)) - kExtBias;
-    if (p >> 127) {
-      ++biased;
-    } else {
-      p <<= 1;
-    }
+    const auto top = static_cast<int>(p >> 127);  // the product's top bit, or one place below
+    p <<= 1 - top;
+    const int biased =
+        static_cast<int>(detail::BiasedOf(a.bits) + detail::BiasedOf(b.bits)) - kExtBias + top;
     Extended r;
     if (detail::RoundedNormal(sign, static_cast<std::uint64_t>(p >> 64),
                               static_cast<std::uint64_t>(p), biased, r))

@@ -180,6 +180,14 @@ class Accumulator {
   bool extended_ = false;
 };
 
+// Whether the separator's bytes stand at text[i]: a one-byte separator, the usual one, without a
+// call to compare memory.
+bool SeparatorAt(std::string_view text, std::size_t i, std::string_view sep) {
+  if (sep.size() == 1)
+    return i < text.size() && text[i] == sep[0];
+  return text.substr(i).starts_with(sep);
+}
+
 // Scales beyond this magnitude give the same result (0 or a failure), and keep the int in range.
 constexpr std::int64_t kScaleClamp = 1'000'000;
 
@@ -202,7 +210,7 @@ Extended StrToFloat(std::string_view text, char32_t separator) {
   std::int64_t decimals = 0;
   for (; i < n && IsDigit(text[i]); ++i, mantissa = true)
     acc.Push(text[i] - '0');
-  if (text.substr(i).starts_with(sep)) {
+  if (SeparatorAt(text, i, sep)) {
     mantissa = true;
     for (i += sep.size(); i < n && IsDigit(text[i]); ++i, ++decimals)
       acc.Push(text[i] - '0');
