@@ -1,6 +1,8 @@
 # The installed files agree with each other: the desktop file starts the installed program and
-# names the installed icon, and the metainfo describes that desktop file, program and version.
-#   cmake -DROOT=<DESTDIR/prefix> -DAPP_ID=... -DVERSION=... -P check_app_id.cmake
+# names the installed icon, and the metainfo describes that desktop file, program and version,
+# the version the Debian changelog gives the package.
+#   cmake -DROOT=<DESTDIR/prefix> -DAPP_ID=... -DVERSION=... -DCHANGELOG=debian/changelog
+#         -P check_app_id.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(expect what actual wanted)
@@ -30,3 +32,7 @@ expect("The metainfo's icon" "${CMAKE_MATCH_1}" "${APP_ID}")
 # Releases are listed newest first: the first one is the version being built.
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
 expect("The newest release in the metainfo" "${CMAKE_MATCH_1}" "${VERSION}")
+# The top entry of the changelog: "korvane (1.0.0) unstable; urgency=medium".
+file(STRINGS "${CHANGELOG}" entry LIMIT_COUNT 1)
+string(REGEX MATCH "^korvane \\(([^)]*)\\)" _ "${entry}")
+expect("The version of the Debian changelog" "${CMAKE_MATCH_1}" "${VERSION}")
