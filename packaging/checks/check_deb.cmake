@@ -86,10 +86,16 @@ endforeach()
 set(program "${WORK}/root/usr/bin/korvane")
 execute_process(COMMAND readelf --wide --file-header --program-headers --dynamic --dyn-syms
   "${program}" OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
-foreach(wanted
-    "Type: +DYN" "GNU_RELRO" "\\(FLAGS_1\\)[^\n]* NOW" "\\(FLAGS_1\\)[^\n]* PIE"
-    "UND __stack_chk_fail@")
-  if(NOT elf MATCHES "${wanted}")
-    message(FATAL_ERROR "${program} lacks '${wanted}' in its ELF headers or symbols")
+# Each check: what it shows, then the pattern in readelf's output.
+set(checks
+  "a position-independent executable" "Type: +DYN"
+  "read-only relocations" "GNU_RELRO"
+  "binding at start-up" "\\(FLAGS_1\\)[^\n]* NOW"
+  "the PIE flag" "\\(FLAGS_1\\)[^\n]* PIE"
+  "the stack protector's check" "UND __stack_chk_fail@")
+while(checks)
+  list(POP_FRONT checks what pattern)
+  if(NOT elf MATCHES "${pattern}")
+    message(FATAL_ERROR "${program} lacks ${what}")
   endif()
-endforeach()
+endwhile()
