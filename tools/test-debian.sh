@@ -32,10 +32,9 @@ if grep -E '^[EW]: ' "$tmp/lintian.log" >/dev/null; then
   echo "lintian reports errors or warnings" >&2
   exit 1
 fi
-ls "$tmp"/korvane-dbgsym_"${version}"_*.deb >/dev/null
-
 mkdir "$tmp/check"
-cmake -DDEB="$(echo "$tmp"/korvane_"${version}"_*.deb)" -DBUILD_LOG="$tmp/build.log" \
+cmake -DDEB="$(echo "$tmp"/korvane_"${version}"_*.deb)" \
+  -DDBGSYM="$(echo "$tmp"/korvane-dbgsym_"${version}"_*.deb)" -DBUILD_LOG="$tmp/build.log" \
   -DVERSION="$version" \
   -DEXPECTED=packaging/checks/expected_files.txt -DWORK="$tmp/check" \
   -P packaging/checks/check_deb.cmake

@@ -1,7 +1,8 @@
 # Reads back the Debian package built from debian/: its name and version, the dependencies
 # computed from the binary and those named by hand, exactly the installed files (as debhelper
-# ships them) with the usual modes, and the hardening of the program.
-#   cmake -DDEB=<korvane_*.deb> -DBUILD_LOG=<dpkg-buildpackage's output> -DVERSION=...
+# ships them) with the usual modes, the hardening of the program, and its debugging symbols.
+#   cmake -DDEB=<korvane_*.deb> -DDBGSYM=<korvane-dbgsym_*.deb>
+#         -DBUILD_LOG=<dpkg-buildpackage's output> -DVERSION=...
 #         -DEXPECTED=expected_files.txt -DWORK=<empty dir> -P check_deb.cmake
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/file_list.cmake")
@@ -99,3 +100,16 @@ while(checks)
     message(FATAL_ERROR "${program} lacks ${what}")
   endif()
 endwhile()
+
+# The debugging symbols of this very binary, found by its build id as debuggers look for them.
+execute_process(COMMAND readelf --notes "${program}" OUTPUT_VARIABLE notes COMMAND_ERROR_IS_FATAL ANY)
+if(NOT notes MATCHES "Build ID: (..)([0-9a-f]+)")
+  message(FATAL_ERROR "${program} has no build id")
+endif()
+set(debug_file "./usr/lib/debug/.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}.debug")
+execute_process(COMMAND dpkg-deb --contents "${DBGSYM}"
+  OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+string(FIND "${listing}" " ${debug_file}\n" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "${DBGSYM} lacks ${debug_file}")
+endif()
