@@ -1,6 +1,6 @@
 # The installed files agree with each other: the desktop file starts the installed program and
 # names the installed icon, and the metainfo describes that desktop file, program and version,
-# the version the Debian changelog gives the package.
+# the version the manual page names and the Debian changelog gives the package.
 #   cmake -DROOT=<DESTDIR/prefix> -DAPP_ID=... -DVERSION=... -DCHANGELOG=debian/changelog
 #         -P check_app_id.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -33,6 +33,11 @@ expect("The metainfo's icon" "${CMAKE_MATCH_1}" "${APP_ID}")
 string(REGEX MATCH "<release version=\"([^\"]*)\" date=\"([^\"]*)\"" _ "${metainfo}")
 expect("The newest release in the metainfo" "${CMAKE_MATCH_1}" "${VERSION}")
 set(release_date "${CMAKE_MATCH_2}")
+# The manual page's title line: .TH KORVANE 1 <date> "Korvane <version>" "User Commands".
+file(STRINGS "${ROOT}/share/man/man1/${program}.1" title REGEX "^\\.TH " LIMIT_COUNT 1)
+string(REGEX MATCH "\"Korvane ([^\"]*)\"" _ "${title}")
+expect("The version the manual page names" "${CMAKE_MATCH_1}" "${VERSION}")
+
 # The top entry of the changelog: "korvane (1.0.0) unstable; urgency=medium".
 file(STRINGS "${CHANGELOG}" entry LIMIT_COUNT 1)
 string(REGEX MATCH "^korvane \\(([^)]*)\\)" _ "${entry}")
