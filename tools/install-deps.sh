@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
+  build-essential debhelper lintian man-db
 )
 # The sanitizers' runtimes (libasan, libubsan) come with g++.
 

@@ -30,3 +30,5 @@ suite native "$build" "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_MPFR=ON -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+# The Debian source and binary packages, built once and checked with lintian.
+tools/test-debian.sh
