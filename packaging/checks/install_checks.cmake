@@ -38,3 +38,6 @@ add_test(NAME packaging_deb
           -DCPACK_CONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
           -DOUT=${CMAKE_CURRENT_BINARY_DIR}/deb -DVERSION=${PROJECT_VERSION}
           -DEXPECTED=${checks}/expected_files.txt -P ${checks}/check_deb.cmake)
+set_tests_properties(packaging_stage packaging_layout packaging_app_id
+  packaging_desktop_file_validate packaging_metainfo_validate packaging_metainfo_validate_tree
+  packaging_deb PROPERTIES TIMEOUT 300 LABELS packaging)

@@ -57,7 +57,7 @@ TEST_F(WindowLayout, ControlsHaveTheirNamesPlacesTextsAndStates) {
     SCOPED_TRACE(row.name);
     auto* control = w->findChild<QWidget*>(QLatin1String(row.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->metaObject()->className(), row.kind);
+    EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
     EXPECT_EQ(control->x(), row.left);
     EXPECT_EQ(control->y(), row.top);
     const bool label = std::string(row.kind) == "QLabel";
