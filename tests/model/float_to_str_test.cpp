@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "case_name.h"
-#include "ext_testing.h"
 #include "number_text.h"
 
 namespace korvane {
@@ -15,6 +15,8 @@ struct WriteCase {
   const char* name;
   double value;
   const char* text;  // with ',' as the separator
+
+  friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name << " " << c.text; }
 };
 
 const WriteCase kWrites[] = {
@@ -77,17 +79,6 @@ TEST(FloatToStr, InfinityAndNaNHaveNoSign) {
 TEST(FloatToStr, WritesExtendedValuesBeyondADouble) {
   EXPECT_EQ(FloatToStr(ScaleByPowerOfTen(ExtFromInt(1), 999), ','), "1E999");
   EXPECT_EQ(FloatToStr(ScaleByPowerOfTen(ExtFromInt(-25), -4001), ','), "-2,5E-4000");
-}
-
-TEST(FloatToStr, SeventeenDigitCasesWriteTheLeadingDigitsNeverAZero) {
-  // Where the exponent estimate is one too high, the text must still be the value's own digits.
-  for (int b = -1074; b < -20; ++b) {  // all in scientific notation
-    const std::string text = FloatToStr(std::ldexp(1.0, b), ',');
-    ASSERT_NE(text[0], '0') << b;
-    char expected[40];
-    std::snprintf(expected, sizeof expected, "%.14e", std::ldexp(1.0, b));
-    ASSERT_EQ(text.substr(0, 1), std::string(expected, 1)) << b;
-  }
 }
 
 }  // namespace

@@ -154,10 +154,15 @@ TEST_F(RunControl, MinimisingDoesNotPauseTheRun) {
   const QSize before = w->size();
   w->showMinimized();
   QApplication::processEvents();
-  Tick(3);
+  ASSERT_TRUE(w->isMinimized());
+  // The real timer goes on ticking while the window is minimised.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) == "1,3"; }, 10000));
   EXPECT_EQ(State(), RunState::Running);
-  EXPECT_EQ(Text(w->edtX1), "1,3");
+  w->showNormal();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isMinimized());
   EXPECT_EQ(w->size(), before);
+  EXPECT_EQ(State(), RunState::Running);
 }
 
 TEST_F(RunControl, EndWithTheFocusOnStartLeavesItOnTheWindowWhereRResets) {
