@@ -31,3 +31,4 @@ suite native "$build" -DKORVANE_BUILD_BENCHMARKS=ON "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_MPFR=ON -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+tools/test-long-double-64.sh

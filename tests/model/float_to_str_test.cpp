@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "case_name.h"
+#include "ext_testing.h"
 #include "number_text.h"
 
 namespace korvane {
@@ -67,6 +68,18 @@ TEST(FloatToStr, UsesTheGivenSeparator) {
   EXPECT_EQ(FloatToStr(-0.03, '.'), "-0.03");
   EXPECT_EQ(FloatToStr(1.5e-7, '.'), "1.5E-7");
   EXPECT_EQ(FloatToStr(0.5, U'\u066B'), "0\u066B5");  // a separator beyond ASCII, as UTF-8
+}
+
+TEST(FloatToStr, LongestTextFitsTheBuffer) {
+  // The smallest subnormal, negative, with a separator of four UTF-8 bytes.
+  const Extended smallest = testing::X(0x8000, 1);
+  const char32_t wide = U'\U0001D7CE';
+  EXPECT_EQ(FloatToStr(smallest, ','), "-3,64519953188247E-4951");
+  EXPECT_EQ(FloatToStr(smallest, wide).size(), kLongestFloatText);
+  char out[kFloatTextCapacity];
+  const std::size_t length = FloatToStr(smallest, wide, out);
+  EXPECT_EQ(std::string(out, length), FloatToStr(smallest, wide));
+  EXPECT_EQ(FloatToStr(-1e-4, wide).size(), 1 + 1 + 4 + 3 + 1u);  // "-0" sep "0001"
 }
 
 TEST(FloatToStr, InfinityAndNaNHaveNoSign) {
