@@ -40,7 +40,8 @@ Digits18 EighteenDigits(Extended x) {
 
 }  // namespace
 
-std::size_t FloatToStr(Extended value, char32_t separator, std::span<char, kFloatTextCapacity> out) {
+std::size_t FloatToStr(Extended value, char32_t separator,
+                       std::span<char, kFloatTextCapacity> out) {
   char* p = out.data();
   auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
   if (IsNaN(value)) {

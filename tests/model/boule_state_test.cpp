@@ -19,8 +19,16 @@ TBouleState Balls(double x1, double x2, double v1, double v2, double m1, double 
 }
 
 TEST(BouleState, StartsAllZero) {
-  const TBouleState zero{.X1 = 0, .X2 = 0, .V1 = 0, .V2 = 0, .M1 = 0, .M2 = 0,
-                         .X1Init = 0, .X2Init = 0, .V1Init = 0, .V2Init = 0};
+  const TBouleState zero{.X1 = 0,
+                         .X2 = 0,
+                         .V1 = 0,
+                         .V2 = 0,
+                         .M1 = 0,
+                         .M2 = 0,
+                         .X1Init = 0,
+                         .X2Init = 0,
+                         .V1Init = 0,
+                         .V2Init = 0};
   EXPECT_EQ(TBouleState{}, zero);
 }
 

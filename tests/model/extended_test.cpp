@@ -58,8 +58,8 @@ TEST(ExtendedErrors, MessagesHaveNoFinalDot) {
 
 TEST(ExtendedErrors, UnderflowAndInexactDoNotRaise) {
   ClearFpErrors();
-  const Extended trueMin = X(0x0000, Opaque(std::uint64_t{1}));     // the smallest subnormal
-  const Extended tiny = Div(trueMin, ExtFromInt(Opaque(3)));          // underflow to 0
+  const Extended trueMin = X(0x0000, Opaque(std::uint64_t{1}));  // the smallest subnormal
+  const Extended tiny = Div(trueMin, ExtFromInt(Opaque(3)));     // underflow to 0
   EXPECT_TRUE(IsZero(tiny));
   Div(ExtFromInt(Opaque(1)), ExtFromInt(Opaque(3)));                  // inexact
   const Extended near1e320 = X(0x3BD7, Opaque(0xFD00B897478238D1u));  // 1e-320 rounded

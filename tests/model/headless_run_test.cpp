@@ -17,8 +17,8 @@ constexpr int kBallWidth = 100;
 class HeadlessRun {
  public:
   HeadlessRun() {
-    s = {.X1 = Read("1"), .X2 = Read("5"), .V1 = Read("0,1"), .V2 = Read("-0,03"), .M1 = 5,
-         .M2 = 8};
+    s = {
+        .X1 = Read("1"), .X2 = Read("5"), .V1 = Read("0,1"), .V2 = Read("-0,03"), .M1 = 5, .M2 = 8};
   }
   void Tick() {
     ++ticks;

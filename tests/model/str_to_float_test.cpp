@@ -22,7 +22,9 @@ struct ReadCase {
   std::uint16_t signExponent;
   std::uint64_t significand;
 
-  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name << " '" << c.text << "'"; }
+  friend void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name << " '" << c.text << "'";
+  }
 };
 
 const ReadCase kReads[] = {

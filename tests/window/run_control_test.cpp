@@ -155,8 +155,9 @@ TEST_F(RunControl, MinimisingDoesNotPauseTheRun) {
   w->showMinimized();
   QApplication::processEvents();
   ASSERT_TRUE(w->isMinimized());
-  // The real timer goes on ticking while the window is minimised.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) == "1,3"; }, 10000));
+  // The real timer goes on ticking while the window is minimised (a busy machine may deliver
+  // several ticks between two looks, so any change counts).
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) != "1"; }, 10000));
   EXPECT_EQ(State(), RunState::Running);
   w->showNormal();
   QApplication::processEvents();

@@ -103,8 +103,7 @@ TEST_P(StartFailures, LeaveEverythingAsBeforeTheClick) {
   EXPECT_EQ(w->State, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunErrors, StartFailures, ::testing::ValuesIn(kStartFailures),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(RunErrors, StartFailures, ::testing::ValuesIn(kStartFailures), CaseName());
 
 TEST_F(RunErrors, FailedFirstStartStaysIdle) {
   Paste(w->edtM1, "");

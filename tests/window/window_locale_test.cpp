@@ -68,8 +68,7 @@ TEST_P(LocaleVariables, DecideTheSeparatorInPosixOrder) {
   EXPECT_EQ(DecimalSeparator(), c.separator);
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowLocale, LocaleVariables, ::testing::ValuesIn(kLocales),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(WindowLocale, LocaleVariables, ::testing::ValuesIn(kLocales), CaseName());
 
 TEST_F(WindowLocale, ThemeChangeReadsTheSeparatorAgainToo) {
   // Any change of the system's settings may bring a new separator, not only a locale change.
