@@ -9,6 +9,7 @@ packages=(
   fonts-liberation
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
+  xvfb openbox xdotool x11-utils
 )
 # The sanitizers' runtimes (libasan, libubsan) come with g++.
 

@@ -32,3 +32,4 @@ suite native "$build" -DKORVANE_BUILD_BENCHMARKS=ON "$@"
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_MPFR=ON -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 tools/test-long-double-64.sh
+tools/test-window-frame.sh
