@@ -52,8 +52,9 @@ class TfrmMain : public QWidget {
   korvane::TBouleState State;
 
   // Gives the window the design's outer size under a frame that adds `frame` (outer minus client
-  // size) to it: once, and only while the window is neither maximised nor minimised. The frame is
-  // the window system's; a test can pass one where nothing draws a frame.
+  // size) to it. The first frame that is not empty decides, once; a window that is maximised or
+  // minimised then keeps its size. The frame is the window system's; a test can pass one where
+  // nothing draws a frame.
   void FitOuterSize(QSize frame);
 
  protected:
