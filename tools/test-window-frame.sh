@@ -8,19 +8,8 @@ cd "$(dirname "$0")/.."
 program="${KORVANE_BUILD_DIR:-build}/app/korvane"
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number: no clash with another display.
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+source tools/virtual-display.sh
+start_virtual_display 1280x800x24
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
