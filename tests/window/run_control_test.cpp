@@ -193,7 +193,8 @@ TEST_F(RunControl, AltREndsAnEndedRunFromTheWindowToo) {
 
 TEST_F(RunControl, TheRealTimerDrivesTheRun) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) == "1,5"; }, 10000));  // 5 ticks
+  // Five ticks or more: a busy machine may deliver two between looks, so no exact text is awaited.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->State.X1 >= 1.45; }, 10000));
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   EXPECT_EQ(State(), RunState::Paused);
   const std::string paused = Text(w->edtX1);
