@@ -41,5 +41,8 @@ if(KORVANE_MAN)
   add_test(NAME packaging_man_page
     COMMAND sh -c "MANWIDTH=80 \"$1\" --warnings -E UTF-8 -l \"$2\" >/dev/null" sh
             ${KORVANE_MAN} ${CMAKE_CURRENT_SOURCE_DIR}/korvane.1)
-  set_tests_properties(packaging_man_page PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+  set_tests_properties(packaging_man_page PROPERTIES FAIL_REGULAR_EXPRESSION "." TIMEOUT 60)
 endif()
+set_tests_properties(packaging_stage packaging_layout packaging_app_id
+  packaging_desktop_file_validate packaging_metainfo_validate packaging_metainfo_validate_tree
+  PROPERTIES TIMEOUT 300 LABELS packaging)

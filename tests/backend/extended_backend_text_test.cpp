@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -11,6 +12,23 @@
 #include "extended_backend_probe.h"
 
 namespace backend_probe {
+
+// What a failed comparison prints: values as bits, messages as text.
+void PrintTo(const Bits& b, std::ostream* os) {
+  *os << korvane::testing::HexBits({b.significand, b.signExponent});
+}
+void PrintTo(const Read& r, std::ostream* os) {
+  PrintTo(r.value, os);
+  *os << " '" << r.error << "'";
+}
+void PrintTo(const Column& c, std::ostream* os) {
+  *os << c.column << " '" << c.error << "'";
+}
+void PrintTo(const Tick& t, std::ostream* os) {
+  *os << std::hex << t.bits[0] << " " << t.bits[1] << " " << t.bits[2] << " " << t.bits[3]
+      << std::dec << (t.impact ? " impact" : "") << " '" << t.error << "'";
+}
+
 namespace {
 
 using X87 = Probe<Backend::kX87>;

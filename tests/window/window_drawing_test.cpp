@@ -50,6 +50,43 @@ TEST_F(WindowDrawing, BallsShowTheirDiscsWithCornersLeftUndrawn) {
   }
 }
 
+TEST_F(WindowDrawing, OnlyTheColourOfTheBottomLeftPixelIsLeftUndrawn) {
+  // The ball pictures have black in every corner; this one has a different colour in each, and
+  // its bottom-left colour (green) elsewhere too.
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 0, 255));
+  picture.setPixel(0, 0, qRgb(255, 0, 0));
+  picture.setPixel(3, 0, qRgb(255, 255, 0));
+  picture.setPixel(3, 3, qRgb(0, 255, 255));
+  picture.setPixel(0, 3, qRgb(0, 255, 0));
+  picture.setPixel(1, 1, qRgb(0, 255, 0));
+  QWidget under;
+  QPalette palette = under.palette();
+  palette.setColor(QPalette::Window, qRgb(255, 255, 255));
+  under.setPalette(palette);
+  under.setAutoFillBackground(true);
+  under.resize(10, 10);
+  TImage shown(&under);
+  shown.SetPicture(picture);
+  EXPECT_EQ(shown.size(), QSize(4, 4));
+  const QImage screen = under.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const QRgb own = picture.pixel(x, y);
+      const QRgb expected = own == qRgb(0, 255, 0) ? qRgb(255, 255, 255) : own;
+      EXPECT_EQ(screen.pixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(WindowDrawing, FieldsKeepTheSystemColoursOnTheBlackWindow) {
+  const QImage screen = Screen();
+  const QPoint f = w->edtX1->pos();
+  // Right of the field's short text: its own background, not the window's black.
+  EXPECT_EQ(screen.pixel(f.x() + 44, f.y() + 10),
+            QApplication::palette().color(QPalette::Base).rgb());
+}
+
 TEST_F(WindowDrawing, BallTwoIsDrawnOverBallOneAndItsCornersDoNotHideIt) {
   Paste(w->edtX1, "1");
   Paste(w->edtX2, "1,15");  // ball 2 fifteen columns right of ball 1

@@ -154,10 +154,16 @@ TEST_F(RunControl, MinimisingDoesNotPauseTheRun) {
   const QSize before = w->size();
   w->showMinimized();
   QApplication::processEvents();
-  Tick(3);
+  ASSERT_TRUE(w->isMinimized());
+  // The real timer goes on ticking while the window is minimised (a busy machine may deliver
+  // several ticks between two looks, so any change counts).
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) != "1"; }, 10000));
   EXPECT_EQ(State(), RunState::Running);
-  EXPECT_EQ(Text(w->edtX1), "1,3");
+  w->showNormal();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isMinimized());
   EXPECT_EQ(w->size(), before);
+  EXPECT_EQ(State(), RunState::Running);
 }
 
 TEST_F(RunControl, EndWithTheFocusOnStartLeavesItOnTheWindowWhereRResets) {
@@ -187,7 +193,8 @@ TEST_F(RunControl, AltREndsAnEndedRunFromTheWindowToo) {
 
 TEST_F(RunControl, TheRealTimerDrivesTheRun) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) == "1,5"; }, 10000));  // 5 ticks
+  // Five ticks or more: a busy machine may deliver two between looks, so no exact text is awaited.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->State.X1 >= 1.45; }, 10000));
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   EXPECT_EQ(State(), RunState::Paused);
   const std::string paused = Text(w->edtX1);

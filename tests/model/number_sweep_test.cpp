@@ -2,6 +2,7 @@
 // The default sizes keep the suite quick; KORVANE_LONG_TESTS runs a hundred times more.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "ext_testing.h"
+#include "extended_bits.h"
 #include "number_text.h"
 
 namespace korvane {
@@ -85,6 +87,33 @@ std::string Neighbour(const Sci& correct, int step, int* exponent) {
   return std::to_string(v);
 }
 
+// Empty when `got` is d's correctly rounded text, or one unit off in the last digit where the
+// working digits explain it; otherwise what is wrong. The correctly rounded 18 digits must then
+// end within `window` of 500: the working integer, itself within one unit, rounds the other way
+// in the cut to 15. Where the exponent estimate is one too high there are only 17 working
+// digits, so the window is 5.
+std::string Unexplained(double d, const std::string& got) {
+  const Sci correct = Scientific(d, 15);
+  if (got == Format(correct.digits, correct.exponent, d < 0))
+    return {};
+  const Sci eighteen = Scientific(d, 18);
+  const int tail = std::stoi(eighteen.digits.substr(15));
+  const int estimate = ((std::ilogb(d) * 19728) >> 16) + 1;
+  const int window = estimate > correct.exponent ? 5 : 1;
+  if (tail < 500 - window || tail > 500 + window)
+    return "wrote " + got + ", 18 digits " + eighteen.digits;
+  // Rounded up where the exact tail is below a half, down where it is above; at 500 either.
+  int eUp = 0, eDown = 0;
+  const std::string upDigits = Neighbour(correct, 1, &eUp);
+  const std::string downDigits = Neighbour(correct, -1, &eDown);
+  const std::string up = Format(upDigits, eUp, d < 0);
+  const std::string down = Format(downDigits, eDown, d < 0);
+  const bool explained = tail < 500   ? got == up
+                         : tail > 500 ? got == down
+                                      : got == up || got == down;
+  return explained ? std::string() : "wrote " + got + ", not " + up + " or " + down;
+}
+
 TEST(FloatToStrSweep, MatchesCorrectRoundingExceptWhereRoundingTwiceExplainsIt) {
   std::mt19937_64 rng(20261218);
   const int n = 1'000'000 * kScale;
@@ -99,32 +128,25 @@ TEST(FloatToStrSweep, MatchesCorrectRoundingExceptWhereRoundingTwiceExplainsIt) 
     if (got == Format(correct.digits, correct.exponent, d < 0))
       continue;
     ++differences;
-    // Allowed only when the correctly rounded 18 digits end within `window` of 500: the working
-    // integer, itself within one unit, then rounds the other way in the cut to 15. Where the
-    // exponent estimate is one too high there are only 17 working digits, so the window is 5.
-    const Sci eighteen = Scientific(d, 18);
-    const int tail = std::stoi(eighteen.digits.substr(15));
-    const int estimate = ((std::ilogb(d) * 19728) >> 16) + 1;
-    const int window = estimate > correct.exponent ? 5 : 1;
-    ASSERT_TRUE(tail >= 500 - window && tail <= 500 + window)
-        << d << " wrote " << got << ", 18 digits " << eighteen.digits;
-    // Rounded up where the exact tail is below a half, down where it is above; at 500 either.
-    int eUp = 0, eDown = 0;
-    const std::string upDigits = Neighbour(correct, 1, &eUp);
-    const std::string downDigits = Neighbour(correct, -1, &eDown);
-    const std::string up = Format(upDigits, eUp, d < 0);
-    const std::string down = Format(downDigits, eDown, d < 0);
-    const bool explained = tail < 500   ? got == up
-                           : tail > 500 ? got == down
-                                        : got == up || got == down;
-    ASSERT_TRUE(explained) << d << " wrote " << got << ", not " << up << " or " << down;
+    ASSERT_EQ(Unexplained(d, got), "") << d;
   }
   // A few tens in 100,000, from the double rounding: far more would mean a fault.
   EXPECT_LT(differences, n / 1000);
   RecordProperty("differences", differences);
 }
 
-std::string RandomDecimalText(std::mt19937_64& rng, bool* ok) {
+TEST(FloatToStrSweep, PowersOfTwoWhereTheEstimateIsOneTooHighWriteTheirOwnDigits) {
+  // Where the exponent estimate is one too high there are 17 working digits: the text must still
+  // be the value's own digits, never a leading zero or a digit shifted in from the exponent.
+  for (int b = -1074; b < -20; ++b) {  // all in scientific notation
+    const double d = std::ldexp(1.0, b);
+    const std::string text = FloatToStr(d, ',');
+    ASSERT_NE(text[0], '0') << b;
+    ASSERT_EQ(Unexplained(d, text), "") << "2^" << b;
+  }
+}
+
+std::string RandomDecimalText(std::mt19937_64& rng) {
   // Up to 19 significant digits (integer-part zeros count) and up to 27 decimals.
   const int significant = 1 + int(rng() % 19);
   const int decimals = int(rng() % 28);
@@ -139,20 +161,37 @@ std::string RandomDecimalText(std::mt19937_64& rng, bool* ok) {
   } else {
     text += "0," + std::string(leadingZeros, '0') + digits;
   }
-  *ok = true;
   return text;
 }
 
+// The reference reading is the C library's strtold, which is correctly rounded to 64 bits only
+// where long double is the x87 format: elsewhere the sweep does not run.
+constexpr bool kLongDoubleIsX87 = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
+
+// An x87 long double's memory image as an Extended, exactly.
+Extended FromX87(long double x) {
+  unsigned char bytes[16] = {};
+  std::memcpy(bytes, &x, sizeof x);
+  ExtBits bits;
+  std::memcpy(&bits.significand, bytes, sizeof bits.significand);
+  std::memcpy(&bits.signExponent, bytes + sizeof bits.significand, sizeof bits.signExponent);
+  return ExtFromBits(bits);
+}
+
 TEST(StrToFloatSweep, ShortTextsReadCorrectlyRounded) {
-  std::mt19937_64 rng(1812);
-  const int n = 300'000 * kScale;
-  for (int i = 0; i < n; ++i) {
-    bool ok = false;
-    const std::string text = RandomDecimalText(rng, &ok);
-    std::string dotted = text;
-    dotted[dotted.find(',')] = '.';
-    const long double expected = std::strtold(dotted.c_str(), nullptr);
-    ASSERT_TRUE(testing::SameBits(StrToFloat(text, ','), testing::Ext(expected))) << text;
+  if constexpr (!kLongDoubleIsX87) {
+    GTEST_SKIP() << "the reference, strtold, needs the x87 long double; here it is "
+                 << LDBL_MANT_DIG << " bits";
+  } else {
+    std::mt19937_64 rng(1812);
+    const int n = 300'000 * kScale;
+    for (int i = 0; i < n; ++i) {
+      const std::string text = RandomDecimalText(rng);
+      std::string dotted = text;
+      dotted[dotted.find(',')] = '.';
+      const long double expected = std::strtold(dotted.c_str(), nullptr);
+      ASSERT_SAME_BITS(StrToFloat(text, ','), FromX87(expected)) << text;
+    }
   }
 }
 

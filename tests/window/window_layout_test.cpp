@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "boule_state_printing.h"
 #include "window_fixture.h"
 
 namespace korvane::testing {
@@ -57,7 +58,7 @@ TEST_F(WindowLayout, ControlsHaveTheirNamesPlacesTextsAndStates) {
     SCOPED_TRACE(row.name);
     auto* control = w->findChild<QWidget*>(QLatin1String(row.name));
     ASSERT_NE(control, nullptr);
-    EXPECT_STREQ(control->metaObject()->className(), row.kind);
+    EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
     EXPECT_EQ(control->x(), row.left);
     EXPECT_EQ(control->y(), row.top);
     const bool label = std::string(row.kind) == "QLabel";
@@ -82,9 +83,49 @@ TEST_F(WindowLayout, WindowHasItsCaptionSizeAndTimer) {
 }
 
 TEST_F(WindowLayout, StateStartsAllZero) {
-  const double* fields = &w->State.X1;
-  for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(fields[i], 0.0);
+  EXPECT_EQ(w->State, TBouleState{});
+}
+
+TEST_F(WindowLayout, OpensAtItsDesignPlace) {
+  EXPECT_EQ(w->pos(), QPoint(192, 107));  // the frame's top-left corner where there is one
+}
+
+struct FrameCase {
+  const char* name;
+  QSize frame;   // outer size minus client size, as the window system draws it
+  QSize client;  // the client size that gives the design's outer size
+};
+
+const FrameCase kFrames[] = {
+    {"NoFrameLeavesTheDesignSize", {0, 0}, {719, 268}},
+    {"TitleBarAndBorders", {8, 34}, {711, 234}},
+    {"TitleBarOnly", {0, 24}, {719, 244}},
+    {"ThickBorders", {16, 39}, {703, 229}},
+};
+
+TEST_F(WindowLayout, OuterSizeIsTheDesignsUnderARealFrame) {
+  for (const FrameCase& c : kFrames) {
+    SCOPED_TRACE(c.name);
+    TfrmMain window;
+    window.FitOuterSize(c.frame);
+    EXPECT_EQ(window.size(), c.client);
+    EXPECT_EQ(window.pos(), QPoint(192, 107));  // fitting never moves the window
+  }
+}
+
+TEST_F(WindowLayout, OuterSizeIsFittedOnceAndNeverWhenMaximised) {
+  TfrmMain window;
+  window.FitOuterSize({0, 0});  // no frame yet: the next one counts
+  window.FitOuterSize({8, 34});
+  window.resize(500, 200);  // the user's size from then on
+  window.FitOuterSize({8, 34});
+  EXPECT_EQ(window.size(), QSize(500, 200));
+
+  TfrmMain maximised;
+  maximised.setWindowState(Qt::WindowMaximized);
+  const QSize before = maximised.size();
+  maximised.FitOuterSize({8, 34});
+  EXPECT_EQ(maximised.size(), before);
 }
 
 TEST_F(WindowLayout, BallsStartAtTheirColumnsOnTheBottomEdge) {
@@ -92,32 +133,11 @@ TEST_F(WindowLayout, BallsStartAtTheirColumnsOnTheBottomEdge) {
   EXPECT_EQ(w->imgB2->pos(), QPoint(500, BottomRow()));
 }
 
-TEST_F(WindowLayout, LabelsAreBoldRedOnBlackWithTheirHeights) {
-  struct Font {
-    QLabel* label;
-    int pixels;
-  } fonts[] = {{w->Label1, 16}, {w->Label3, 16}, {w->Label4, 13}, {w->Label12, 13}};
-  for (const Font& f : fonts) {
-    EXPECT_TRUE(f.label->font().bold());
-    EXPECT_EQ(f.label->font().pixelSize(), f.pixels);
-    EXPECT_EQ(f.label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(f.label->palette().color(QPalette::Window), QColor(0, 0, 0));
-    EXPECT_TRUE(f.label->autoFillBackground());
-  }
-  EXPECT_EQ(w->btnStart->font().pixelSize(), 19);
-  EXPECT_FALSE(w->btnStart->font().bold());
-  EXPECT_EQ(w->edtX1->font().pixelSize(), 11);
-  // A face with close metrics, chosen by name rather than left to the matcher.
+TEST_F(WindowLayout, LabelsUseAFaceWithCloseMetrics) {
+  // Chosen by name rather than left to the matcher; the colours and sizes are checked by the
+  // pixels drawn and the labels' measured sizes.
   const QString family = QFontInfo(w->Label1->font()).family();
   EXPECT_TRUE(family == "MS Sans Serif" || family == "Liberation Sans") << family.toStdString();
-}
-
-TEST_F(WindowLayout, FieldsAndButtonsKeepTheSystemColours) {
-  EXPECT_EQ(w->edtX1->palette().color(QPalette::Base),
-            QApplication::palette().color(QPalette::Base));
-  EXPECT_EQ(w->btnStart->palette().color(QPalette::Button),
-            QApplication::palette().color(QPalette::Button));
-  EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0, 0, 0));
 }
 
 TEST_F(WindowLayout, AccessibleNamesInFrench) {

@@ -1,5 +1,9 @@
 // Unreadable fields and failing arithmetic: one error box at a time, and never a state the
 // user cannot leave.
+#include <ostream>
+
+#include "boule_state_printing.h"
+#include "case_name.h"
 #include "window_fixture.h"
 
 namespace korvane::testing {
@@ -72,6 +76,8 @@ struct StartFailure {
   QLineEdit* TfrmMain::*field;
   const char* text;
   const char* message;
+
+  friend void PrintTo(const StartFailure& f, std::ostream* os) { *os << f.name; }
 };
 
 const StartFailure kStartFailures[] = {
@@ -94,11 +100,10 @@ TEST_P(StartFailures, LeaveEverythingAsBeforeTheClick) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{GetParam().message});
   EXPECT_EQ(State(), RunState::Paused);
-  EXPECT_EQ(std::memcmp(&before, &w->State, sizeof before), 0);
+  EXPECT_EQ(w->State, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(RunErrors, StartFailures, ::testing::ValuesIn(kStartFailures),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(RunErrors, StartFailures, ::testing::ValuesIn(kStartFailures), CaseName());
 
 TEST_F(RunErrors, FailedFirstStartStaysIdle) {
   Paste(w->edtM1, "");

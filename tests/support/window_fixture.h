@@ -16,8 +16,13 @@
 
 namespace korvane::testing {
 
-// Records and closes (with OK) each error box shortly after it opens.
+// Records and closes (with OK) each error box shortly after it opens. Each box is answered from
+// an event of its own, never from inside the poll: a box that opens while another one is being
+// answered (whileOpen waiting, say) is still seen, counted and closed, so a fault that nests
+// boxes fails the test instead of hanging it.
 class ErrorBoxWatcher : public QObject {
+  Q_OBJECT
+
  public:
   struct Box {
     QString title, text;
@@ -56,9 +61,12 @@ class ErrorBoxWatcher : public QObject {
       box->setProperty("watched", true);
       boxes.push_back(
           {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size())});
-      if (whileOpen)
-        whileOpen();
-      box->button(QMessageBox::Ok)->click();
+      // The box is the context: if something else closes it first, nothing runs.
+      QTimer::singleShot(0, box, [this, box] {
+        if (whileOpen)
+          whileOpen();
+        box->button(QMessageBox::Ok)->click();
+      });
     }
   }
   QTimer poll_;

@@ -1,6 +1,6 @@
 // The model's entry points in plain types, once per back-end, so one program can call the model
 // built on the x87 unit and the model built on MPFR side by side. The MPFR copy is the model's
-// sources compiled a second time with the namespace korvane renamed (see backend.cmake); nothing
+// sources compiled a second time with the namespace korvane renamed (see CMakeLists.txt); nothing
 // here names a korvane type, so both copies declare the same functions.
 #pragma once
 

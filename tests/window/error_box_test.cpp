@@ -11,15 +11,13 @@ TEST(ErrorBox, AddsADotOnlyAfterACharacterSortingAfterIt) {
       {"Floating point overflow", "Floating point overflow."},
       {"'' is not a valid floating point value", "'' is not a valid floating point value."},
       {"Already ends.", "Already ends."},
-      {"Ends in a comma,", "Ends in a comma,"},  // ',' sorts before '.'
-      {"Ends in a slash/", "Ends in a slash//"},
+      {"Ends in a comma,", "Ends in a comma,"},   // ',' sorts before '.'
+      {"Ends in a slash/", "Ends in a slash/."},  // '/' sorts after '.'
       {"Ends in a space ", "Ends in a space "},
       {"", ""},
   };
   for (auto [message, shown] : cases) {
-    EXPECT_EQ(ui::BoxText(QString::fromUtf8(message)).toStdString(),
-              std::string(shown) == "Ends in a slash//" ? "Ends in a slash/." : shown)
-        << message;
+    EXPECT_EQ(ui::BoxText(QString::fromUtf8(message)).toStdString(), shown) << message;
   }
 }
 

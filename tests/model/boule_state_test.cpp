@@ -1,30 +1,49 @@
 // One tick of the two-ball model, the impact arithmetic and the screen rules.
 #include <gtest/gtest.h>
 
-#include <cfloat>
+#include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "boule_state.h"
+#include "boule_state_printing.h"
 #include "case_name.h"
 #include "errors.h"
-#include "ext_testing.h"
 #include "number_text.h"
 
 namespace korvane {
 namespace {
-
-using testing::Ext;
 
 TBouleState Balls(double x1, double x2, double v1, double v2, double m1, double m2) {
   return {.X1 = x1, .X2 = x2, .V1 = v1, .V2 = v2, .M1 = m1, .M2 = m2};
 }
 
 TEST(BouleState, StartsAllZero) {
-  const TBouleState s;
-  const double* fields = &s.X1;
-  for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(fields[i], 0.0) << i;
-  static_assert(sizeof(TBouleState) == 10 * sizeof(double));
+  const TBouleState zero{.X1 = 0,
+                         .X2 = 0,
+                         .V1 = 0,
+                         .V2 = 0,
+                         .M1 = 0,
+                         .M2 = 0,
+                         .X1Init = 0,
+                         .X2Init = 0,
+                         .V1Init = 0,
+                         .V2Init = 0};
+  EXPECT_EQ(TBouleState{}, zero);
+}
+
+TEST(BouleState, EqualOnlyWhenEveryFieldIsEqual) {
+  const TBouleState base = Balls(1, 5, 0.1, -0.03, 5, 8);
+  EXPECT_EQ(base, Balls(1, 5, 0.1, -0.03, 5, 8));
+  EXPECT_EQ(Balls(0, 5, 0, 0, 1, 1), Balls(-0.0, 5, 0, 0, 1, 1));  // doubles: -0 equals 0
+  for (double TBouleState::*field :
+       {&TBouleState::X1, &TBouleState::X2, &TBouleState::V1, &TBouleState::V2, &TBouleState::M1,
+        &TBouleState::M2, &TBouleState::X1Init, &TBouleState::X2Init, &TBouleState::V1Init,
+        &TBouleState::V2Init}) {
+    TBouleState other = base;
+    other.*field = std::nextafter(base.*field, 100.0);
+    EXPECT_NE(base, other);
+  }
 }
 
 TEST(Step, MovesBothBallsBeforeTesting) {
@@ -51,18 +70,47 @@ TEST(Step, EqualMassesSwapVelocitiesExactly) {
   EXPECT_EQ(s.V2, 0.123456789);
 }
 
-TEST(Step, ExactContactCounts) {
-  TBouleState s = Balls(0.5, 1.5, 0, 0, 1, 1);  // 1 + 0.5 == 1.5 exactly
-  EXPECT_TRUE(Step(s, 100));
-  TBouleState apart = Balls(0.5, 1.5, 0, 0, 1, 1);
-  EXPECT_FALSE(Step(apart, 99));  // only ball 1's width counts
+struct ContactCase {
+  const char* name;
+  double x1, x2;
+  std::int32_t width1;
+  bool touching;
+
+  friend void PrintTo(const ContactCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The sum width1 / 100 + X1 is an extended one: rounded to a double, or with the width divided
+// as an integer, several of these rows would change.
+const ContactCase kContacts[] = {
+    {"ExactContact", 0.5, 1.5, 100, true},  // 1 + 0.5 == 1.5 exactly
+    {"OnlyBallOnesWidthCounts", 0.5, 1.5, 99, false},
+    // 1.5 - 2^-54 is held exactly, below 1.5; as a double it would round up to 1.5.
+    {"JustShortInExtended", std::nextafter(0.5, 0.0), 1.5, 100, false},
+    // 99 / 100 is not 0: the width is divided in extended precision, not as an integer.
+    {"FractionOfAMetre", 0.5, 1.49, 99, true},
+    {"FractionShort", 0.5, 1.4900000000000002, 99, false},
+    {"NegativePositions", -1.5, -0.5, 100, true},
+    {"Overlapping", 2, 1, 100, true},
+    {"ZeroWidth", 1, 1, 0, true},
+};
+
+class Contact : public ::testing::TestWithParam<ContactCase> {};
+
+TEST_P(Contact, ComparesTheExtendedReachWithX2) {
+  const ContactCase& c = GetParam();
+  const TBouleState s = Balls(c.x1, c.x2, 0, 0, 1, 1);
+  EXPECT_EQ(InContact(s, c.width1), c.touching);
+  TBouleState moved = s;
+  EXPECT_EQ(Step(moved, c.width1), c.touching);  // at rest: Step tests the same positions
 }
+
+INSTANTIATE_TEST_SUITE_P(InContact, Contact, ::testing::ValuesIn(kContacts), testing::CaseName());
 
 TEST(Step, LighterBallBouncesOffBallAtRest) {
   TBouleState s = Balls(0, 1, 0.3, 0, 1, 4);  // e = 0.25
   EXPECT_TRUE(Step(s, 100));
-  EXPECT_EQ(s.V1, ToDouble(Div(Mul(Ext(-0.75L), Ext(0.3L)), Ext(1.25L))));
-  EXPECT_EQ(s.V2, ToDouble(Div(Mul(Ext(0.5L), Ext(0.3L)), Ext(1.25L))));
+  EXPECT_EQ(s.V1, -0x1.70a3d70a3d70ap-3);  // -0.18
+  EXPECT_EQ(s.V2, 0x1.eb851eb851eb8p-4);   // 0.12
   EXPECT_LT(s.V1, 0);
 }
 
@@ -89,6 +137,8 @@ struct MassFailure {
   const char* name;
   double m1, m2, v1, v2;
   const char* message;
+
+  friend void PrintTo(const MassFailure& f, std::ostream* os) { *os << f.name; }
 };
 
 const MassFailure kMassFailures[] = {

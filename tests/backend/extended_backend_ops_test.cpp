@@ -81,6 +81,9 @@ struct Outcome {
   ExtBits value;
   unsigned flags = 0;
   bool operator==(const Outcome&) const = default;
+  friend void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << testing::HexBits(o.value) << " flags " << o.flags;
+  }
 };
 
 // Operands of every kind: two extended values, a double and an integer.

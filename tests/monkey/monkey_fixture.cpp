@@ -1,7 +1,6 @@
 #include "monkey_fixture.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "boule_state.h"
 #include "error_box.h"
@@ -72,8 +71,7 @@ void MonkeyTest::WhileBoxOpen() {
   const TBouleState before = w->State;
   const QString x1 = w->edtX1->text(), x2 = w->edtX2->text();
   DeliverTicks(*w, ticksWhileBox_);
-  if (std::memcmp(&before, &w->State, sizeof before) != 0 || x1 != w->edtX1->text() ||
-      x2 != w->edtX2->text()) {
+  if (before != w->State || x1 != w->edtX1->text() || x2 != w->edtX2->text()) {
     boxFault_ = "a tick moved the balls while an error box was open";
     boxFaultSituation_ = Situation();
   }

@@ -1,7 +1,8 @@
 // Field texts read as numbers: the exact grammar, the digit rounding and the failure message.
 #include <gtest/gtest.h>
 
-#include <cfloat>
+#include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "case_name.h"
@@ -13,46 +14,49 @@
 namespace korvane {
 namespace {
 
-using testing::Ext;
-using testing::SameBits;
+using testing::X;
 
 struct ReadCase {
   const char* name;
   const char* text;  // with ',' as the separator
-  long double value;
+  std::uint16_t signExponent;
+  std::uint64_t significand;
+
+  friend void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name << " '" << c.text << "'";
+  }
 };
 
 const ReadCase kReads[] = {
-    {"Integer", "1", 1.0L},
-    {"SpacesAndSign", " -0,03 ", -0.03L},
-    {"NoIntegerPart", ",5", 0.5L},
-    {"NoFraction", "5,", 5.0L},
-    {"LoneSeparator", ",", 0.0L},
-    {"PlusSign", "+7", 7.0L},
-    {"TrailingSpace", "1,5 ", 1.5L},
-    {"SignAndSeparator", "+,", 0.0L},
-    {"MinusAndSeparator", "-,", -0.0L},
-    {"SeparatorWithExponent", ",E5", 0.0L},
-    {"Exponent", "1E3", 1000.0L},
-    {"LowerCaseExponent", "1,5e-2", 0.015L},
-    {"EmptyExponent", "1E", 1.0L},
-    {"EmptySignedExponent", "1E+", 1.0L},
-    {"EmptyNegativeExponent", "1E-", 1.0L},
-    {"Velocity", "0,1", 0.1L},
-    {"NegativeVelocity", "-0,03", -0.03L},
-    {"PositionText", "4,30999999999999", 4.30999999999999L},
-    {"ExactHalfColumn", "0,125", 0.125L},
-    {"LeadingZeros", "0007,50", 7.5L},
-    {"UnderflowsToZero", "1E-4999", 0.0L},
-    {"NineteenDigits", "9999999999999999999", 9999999999999999999.0L},
+    {"Integer", "1", 0x3FFF, 0x8000000000000000},
+    {"SpacesAndSign", " -0,03 ", 0xBFF9, 0xF5C28F5C28F5C28F},
+    {"NoIntegerPart", ",5", 0x3FFE, 0x8000000000000000},
+    {"NoFraction", "5,", 0x4001, 0xA000000000000000},
+    {"LoneSeparator", ",", 0x0000, 0},
+    {"PlusSign", "+7", 0x4001, 0xE000000000000000},
+    {"TrailingSpace", "1,5 ", 0x3FFF, 0xC000000000000000},
+    {"SignAndSeparator", "+,", 0x0000, 0},
+    {"MinusAndSeparator", "-,", 0x8000, 0},
+    {"SeparatorWithExponent", ",E5", 0x0000, 0},
+    {"Exponent", "1E3", 0x4008, 0xFA00000000000000},
+    {"LowerCaseExponent", "1,5e-2", 0x3FF8, 0xF5C28F5C28F5C28F},
+    {"EmptyExponent", "1E", 0x3FFF, 0x8000000000000000},
+    {"EmptySignedExponent", "1E+", 0x3FFF, 0x8000000000000000},
+    {"EmptyNegativeExponent", "1E-", 0x3FFF, 0x8000000000000000},
+    {"Velocity", "0,1", 0x3FFB, 0xCCCCCCCCCCCCCCCD},
+    {"NegativeVelocity", "-0,03", 0xBFF9, 0xF5C28F5C28F5C28F},
+    {"PositionText", "4,30999999999999", 0x4001, 0x89EB851EB8519173},
+    {"ExactHalfColumn", "0,125", 0x3FFC, 0x8000000000000000},
+    {"LeadingZeros", "0007,50", 0x4001, 0xF000000000000000},
+    {"UnderflowsToZero", "1E-4999", 0x0000, 0},
+    {"NineteenDigits", "9999999999999999999", 0x403E, 0x8AC7230489E7FFFF},
 };
 
 class ReadTable : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadTable, ReadsTheValue) {
-  const Extended got = StrToFloat(GetParam().text, ',');
-  EXPECT_TRUE(SameBits(got, Ext(GetParam().value)))
-      << GetParam().text << " read as " << FloatToStr(got, ',');
+  const ReadCase& c = GetParam();
+  EXPECT_SAME_BITS(StrToFloat(c.text, ','), X(c.signExponent, c.significand)) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(StrToFloat, ReadTable, ::testing::ValuesIn(kReads), testing::CaseName());
@@ -85,9 +89,9 @@ TEST(StrToFloat, MessageTakesTheTextLiterally) {
 
 TEST(StrToFloat, ExponentDigitsStopAt500) {
   // The scale is applied as rounded factors, as when writing.
-  EXPECT_TRUE(SameBits(StrToFloat("1E999", ','), ScaleByPowerOfTen(ExtFromInt(1), 999)));
-  EXPECT_TRUE(SameBits(StrToFloat("1E0000500", ','), ScaleByPowerOfTen(ExtFromInt(1), 500)));
-  EXPECT_TRUE(SameBits(StrToFloat("25E-3", ','), StrToFloat("0,025", ',')));
+  EXPECT_SAME_BITS(StrToFloat("1E999", ','), ScaleByPowerOfTen(ExtFromInt(1), 999));
+  EXPECT_SAME_BITS(StrToFloat("1E0000500", ','), ScaleByPowerOfTen(ExtFromInt(1), 500));
+  EXPECT_SAME_BITS(StrToFloat("25E-3", ','), StrToFloat("0,025", ','));
   EXPECT_EQ(FloatToStr(StrToFloat("1E999", ','), ','), "1E999");
 }
 
@@ -112,7 +116,7 @@ TEST(StrToFloat, ScaleBeyondTheRangeStillReadsAValueThatFits) {
 
 TEST(StrToFloat, DigitsBeyondTheRangeAsOneIntegerFail) {
   // All digits are one integer before the scale: from 4933 digits on it cannot be held.
-  EXPECT_TRUE(SameBits(StrToFloat("1," + std::string(4931, '0'), ','), ExtFromInt(1)));
+  EXPECT_SAME_BITS(StrToFloat("1," + std::string(4931, '0'), ','), ExtFromInt(1));
   EXPECT_THROW(StrToFloat("1," + std::string(4933, '0'), ','), EConvertError);
 }
 
@@ -125,15 +129,15 @@ TEST(StrToFloat, ValueBeyondTheExtendedRangeFails) {
 TEST(StrToFloat, TinyValuesBecomeSubnormalNotErrors) {
   const Extended sub = StrToFloat("1E-4940", ',');
   EXPECT_FALSE(IsZero(sub));
-  EXPECT_TRUE(Less(sub, Ext(LDBL_MIN)));
+  EXPECT_TRUE(Less(sub, X(0x0001, 0x8000000000000000)));  // below the smallest normal
   std::string longFraction = "0," + std::string(6000, '0') + "1";
   EXPECT_TRUE(IsZero(StrToFloat(longFraction, ',')));
 }
 
 TEST(StrToFloat, SeparatorDecidesWhichCharacterIsAccepted) {
-  EXPECT_TRUE(SameBits(StrToFloat("0.1", '.'), Ext(0.1L)));
+  EXPECT_SAME_BITS(StrToFloat("0.1", '.'), X(0x3FFB, 0xCCCCCCCCCCCCCCCD));
   EXPECT_THROW(StrToFloat("0,1", '.'), EConvertError);
-  EXPECT_TRUE(SameBits(StrToFloat("2\u066B5", U'\u066B'), Ext(2.5L)));
+  EXPECT_SAME_BITS(StrToFloat("2\u066B5", U'\u066B'), X(0x4000, 0xA000000000000000));
 }
 
 TEST(StrToFloat, DigitsRoundTwicePerStepBeyondSixtyFourBits) {
@@ -141,15 +145,15 @@ TEST(StrToFloat, DigitsRoundTwicePerStepBeyondSixtyFourBits) {
   const char* text = "18446744073709551617";  // 2^64 + 1
   Extended acc = ExtFromParts(false, 1844674407370955161u, 0);
   acc = Add(Mul(acc, ExtFromInt(10)), ExtFromInt(7));
-  EXPECT_TRUE(SameBits(StrToFloat(text, ','), acc));
+  EXPECT_SAME_BITS(StrToFloat(text, ','), acc);
 }
 
 TEST(StrToFloat, DefaultSeparatorIsTheProcessSetting) {
   // Leaves the setting as it found it.
   SetDecimalSeparator(U",");
-  EXPECT_TRUE(SameBits(StrToFloat("0,5"), Ext(0.5L)));
+  EXPECT_SAME_BITS(StrToFloat("0,5"), X(0x3FFE, 0x8000000000000000));
   SetDecimalSeparator(U"");
-  EXPECT_TRUE(SameBits(StrToFloat("0.5"), Ext(0.5L)));
+  EXPECT_SAME_BITS(StrToFloat("0.5"), X(0x3FFE, 0x8000000000000000));
   SetDecimalSeparator(U",,");
   EXPECT_THROW(StrToFloat("0,5"), EConvertError);
   EXPECT_EQ(DecimalSeparator(), U'.');

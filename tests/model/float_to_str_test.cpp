@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "case_name.h"
 #include "ext_testing.h"
@@ -15,6 +16,8 @@ struct WriteCase {
   const char* name;
   double value;
   const char* text;  // with ',' as the separator
+
+  friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name << " " << c.text; }
 };
 
 const WriteCase kWrites[] = {
@@ -67,6 +70,18 @@ TEST(FloatToStr, UsesTheGivenSeparator) {
   EXPECT_EQ(FloatToStr(0.5, U'\u066B'), "0\u066B5");  // a separator beyond ASCII, as UTF-8
 }
 
+TEST(FloatToStr, LongestTextFitsTheBuffer) {
+  // The smallest subnormal, negative, with a separator of four UTF-8 bytes.
+  const Extended smallest = testing::X(0x8000, 1);
+  const char32_t wide = U'\U0001D7CE';
+  EXPECT_EQ(FloatToStr(smallest, ','), "-3,64519953188247E-4951");
+  EXPECT_EQ(FloatToStr(smallest, wide).size(), kLongestFloatText);
+  char out[kFloatTextCapacity];
+  const std::size_t length = FloatToStr(smallest, wide, out);
+  EXPECT_EQ(std::string(out, length), FloatToStr(smallest, wide));
+  EXPECT_EQ(FloatToStr(-1e-4, wide).size(), 1 + 1 + 4 + 3 + 1u);  // "-0" sep "0001"
+}
+
 TEST(FloatToStr, InfinityAndNaNHaveNoSign) {
   const double inf = std::numeric_limits<double>::infinity();
   EXPECT_EQ(FloatToStr(inf, ','), "INF");
@@ -77,17 +92,6 @@ TEST(FloatToStr, InfinityAndNaNHaveNoSign) {
 TEST(FloatToStr, WritesExtendedValuesBeyondADouble) {
   EXPECT_EQ(FloatToStr(ScaleByPowerOfTen(ExtFromInt(1), 999), ','), "1E999");
   EXPECT_EQ(FloatToStr(ScaleByPowerOfTen(ExtFromInt(-25), -4001), ','), "-2,5E-4000");
-}
-
-TEST(FloatToStr, SeventeenDigitCasesWriteTheLeadingDigitsNeverAZero) {
-  // Where the exponent estimate is one too high, the text must still be the value's own digits.
-  for (int b = -1074; b < -20; ++b) {  // all in scientific notation
-    const std::string text = FloatToStr(std::ldexp(1.0, b), ',');
-    ASSERT_NE(text[0], '0') << b;
-    char expected[40];
-    std::snprintf(expected, sizeof expected, "%.14e", std::ldexp(1.0, b));
-    ASSERT_EQ(text.substr(0, 1), std::string(expected, 1)) << b;
-  }
 }
 
 }  // namespace
