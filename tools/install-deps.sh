@@ -9,6 +9,8 @@ packages=(
   fonts-liberation
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
+  build-essential debhelper lintian man-db
+  xvfb openbox xdotool x11-utils
   g++-aarch64-linux-gnu qemu-user googletest
   emscripten nodejs chromium python3
 )

@@ -10,7 +10,7 @@ sysroot=/usr/aarch64-linux-gnu
 jobs="${KORVANE_JOBS:-$(nproc)}"
 cross=(
   -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=aarch64
-  -DCMAKE_C_COMPILER=aarch64-linux-gnu-gcc -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++
+  -DCMAKE_CXX_COMPILER=aarch64-linux-gnu-g++
   -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY
   -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -20,12 +20,13 @@ export PKG_CONFIG_LIBDIR="$sysroot/lib/pkgconfig"
 
 gtest="$PWD/$build/googletest"
 cmake -S /usr/src/googletest -B "$build/googletest-build" "${cross[@]}" \
+  -DCMAKE_C_COMPILER=aarch64-linux-gnu-gcc \
   -DCMAKE_FIND_ROOT_PATH="$sysroot" -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
 cmake --build "$build/googletest-build" -j "$jobs" --target install >/dev/null
 
 cmake -S . -B "$build/korvane" "${cross[@]}" -DCMAKE_FIND_ROOT_PATH="$sysroot;$gtest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="qemu-aarch64;-L;$sysroot" \
-  -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF
+  -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF -DKORVANE_REQUIRE_DEV_TOOLS=ON
 cmake --build "$build/korvane" -j "$jobs"
 echo "== arm64 under qemu-aarch64: the model's tests"
 ctest --test-dir "$build/korvane" --output-on-failure -j "$jobs"

@@ -15,7 +15,8 @@ cmake --build "$web" -j "$(nproc)"
 echo "== WebAssembly: configured and built in $((SECONDS - start)) s; its tests:"
 ctest --test-dir "$web" --output-on-failure
 
-shots="$(cd "$web" && pwd)/screenshots"
+web="$(cd "$web" && pwd)"
+shots="$web/screenshots"
 mkdir -p "$shots"
 cmake --build "$native" --target korvane_window_grab
 "$native/tools/window_grab/korvane_window_grab" "$shots/desktop.png"
@@ -23,5 +24,5 @@ cmake --build "$native" --target korvane_window_grab
 cd web/test
 npm ci --no-audit --no-fund --loglevel=error
 echo "== The page in headless Chromium:"
-KORVANE_SITE="$(cd "../../$web/site" && pwd)" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
+KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
   KORVANE_SCREENSHOT_DIR="$shots" node --test

@@ -17,6 +17,8 @@ struct QtFrontEnd;
 }
 
 class TfrmMain : public QWidget {
+  Q_OBJECT
+
  public:
   TfrmMain();
   ~TfrmMain() override;
@@ -55,6 +57,12 @@ class TfrmMain : public QWidget {
 
   korvane::TBouleState State;
 
+  // Gives the window the design's outer size under a frame that adds `frame` (outer minus client
+  // size) to it. The first frame that is not empty decides, once; a window that is maximised or
+  // minimised then keeps its size. The frame is the window system's; a test can pass one where
+  // nothing draws a frame.
+  void FitOuterSize(QSize frame);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -64,7 +72,7 @@ class TfrmMain : public QWidget {
 
  private:
   void CreateControls();
-  void FitOuterSize();
+  void FitOuterSizeToItsFrame();
 
   bool outerSizeFitted_ = false;
   // The controls as the run control sees them, and the run control behind the handlers.

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 class TEdit : public QLineEdit {
+  Q_OBJECT
+
  public:
   TEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
 

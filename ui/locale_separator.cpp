@@ -7,21 +7,26 @@
 
 namespace ui {
 
+std::optional<QString> NumericLocaleName() {
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const QString value = qEnvironmentVariable(name);
+    if (!value.isEmpty())
+      return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  }
+  return std::nullopt;
+}
+
 namespace {
 
-// The locale that decides numbers, by the POSIX precedence. Qt's system locale is read once per
-// process, so a change announced later would not be seen through it.
+// Read from the environment each time: Qt's system locale is read once per process, so a change
+// announced later would not be seen through it.
 QLocale NumericLocale() {
-  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    QString value = qEnvironmentVariable(name);
-    if (value.isEmpty())
-      continue;
-    value = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    if (value == QLatin1String("C") || value == QLatin1String("POSIX"))
-      return QLocale::c();
-    return QLocale(value);
-  }
-  return QLocale::system();
+  const std::optional<QString> name = NumericLocaleName();
+  if (!name)
+    return QLocale::system();
+  if (*name == QLatin1String("C") || *name == QLatin1String("POSIX"))
+    return QLocale::c();
+  return QLocale(*name);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// The decimal separator comes from the user's locale, and is read again when settings change.
+#include <QCoreApplication>
+#include <optional>
+#include <ostream>
+
+#include "case_name.h"
+#include "decimal_separator.h"
+#include "locale_separator.h"
+#include "window_fixture.h"
+
+namespace korvane::testing {
+namespace {
+
+// Sets the locale variables for one test and puts the comma locale back afterwards.
+class WindowLocale : public WindowTest {
+ protected:
+  void TearDown() override {
+    qputenv("LC_ALL", "");
+    qputenv("LC_NUMERIC", "fr_FR.UTF-8");
+    qputenv("LANG", lang_);
+    WindowTest::TearDown();
+    SetDecimalSeparator(U",");
+  }
+  void Announce(QEvent::Type type = QEvent::LocaleChange) {
+    QEvent change(type);
+    QCoreApplication::sendEvent(w.get(), &change);
+  }
+
+ private:
+  const QByteArray lang_ = qgetenv("LANG");
+};
+
+struct LocaleCase {
+  const char* name;
+  const char *lcAll, *lcNumeric, *lang;
+  std::optional<const char*> numericName;
+  char32_t separator;
+
+  friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The first variable that is set decides, with its codeset and modifier left out.
+const LocaleCase kLocales[] = {
+    {"AllBeforeNumeric", "en_US.UTF-8", "fr_FR.UTF-8", "", "en_US", U'.'},
+    {"AllBeforeNumericBothWays", "de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "de_DE", U','},
+    {"NumericBeforeLang", "", "C", "fr_FR.UTF-8", "C", U'.'},
+    {"LangWhenNothingElse", "", "", "de_DE.UTF-8", "de_DE", U','},
+    {"CodesetAndModifierLeftOut", "", "fr_FR.ISO-8859-15@euro", "", "fr_FR", U','},
+    {"ModifierOnly", "", "nl_NL@euro", "", "nl_NL", U','},
+    {"CodesetOfTheCLocale", "", "C.UTF-8", "de_DE.UTF-8", "C", U'.'},
+    {"PosixIsTheCLocale", "POSIX", "de_DE.UTF-8", "", "POSIX", U'.'},
+    {"NoneSet", "", "", "", std::nullopt, 0},
+};
+
+class LocaleVariables : public WindowLocale, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LocaleVariables, DecideTheSeparatorInPosixOrder) {
+  const LocaleCase& c = GetParam();
+  qputenv("LC_ALL", c.lcAll);
+  qputenv("LC_NUMERIC", c.lcNumeric);
+  qputenv("LANG", c.lang);
+  const std::optional<QString> name = ui::NumericLocaleName();
+  ASSERT_EQ(name.has_value(), c.numericName.has_value());
+  if (!name)
+    return;  // the system's locale: whatever this machine has
+  EXPECT_EQ(name->toStdString(), *c.numericName);
+  Announce();
+  EXPECT_EQ(DecimalSeparator(), c.separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowLocale, LocaleVariables, ::testing::ValuesIn(kLocales), CaseName());
+
+TEST_F(WindowLocale, ThemeChangeReadsTheSeparatorAgainToo) {
+  // Any change of the system's settings may bring a new separator, not only a locale change.
+  qputenv("LC_NUMERIC", "C");
+  Announce(QEvent::ThemeChange);
+  EXPECT_EQ(DecimalSeparator(), U'.');
+  qputenv("LC_NUMERIC", "fr_FR.UTF-8");
+  Announce(QEvent::ThemeChange);
+  EXPECT_EQ(DecimalSeparator(), U',');
+}
+
+TEST_F(WindowLocale, CommaLocaleReadsTheDesignTexts) {
+  EXPECT_EQ(DecimalSeparator(), U',');
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  EXPECT_EQ(State(), RunState::Running);
+  EXPECT_EQ(w->State.V2, -0.03);
+}
+
+TEST_F(WindowLocale, PointLocaleCannotReadTheVelocityTexts) {
+  qputenv("LC_NUMERIC", "en_US.UTF-8");
+  Announce();
+  EXPECT_EQ(DecimalSeparator(), U'.');
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'0,1' is not a valid floating point value."});
+  EXPECT_EQ(State(), RunState::Idle);
+  Paste(w->edtV1, "0.1");
+  Paste(w->edtV2, "-0.03");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick();
+  EXPECT_EQ(Text(w->edtX1), "1.1");  // written with the new separator
+}
+
+TEST_F(WindowLocale, ChangeOfSettingsTakesEffectAtOnce) {
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick();
+  EXPECT_EQ(Text(w->edtX2), "4,97");
+  qputenv("LC_NUMERIC", "de_DE.UTF-8");  // a comma again: nothing changes
+  Announce();
+  Tick();
+  EXPECT_EQ(Text(w->edtX2), "4,94");
+  qputenv("LC_NUMERIC", "C");
+  Announce();
+  Tick();
+  EXPECT_EQ(Text(w->edtX2), "4.91");
+  // Once, in between: the new X1 text placed ball 1, then the old X2 text could not be read.
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'4,94' is not a valid floating point value."});
+}
+
+}  // namespace
+}  // namespace korvane::testing
