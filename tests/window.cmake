@@ -8,7 +8,9 @@ if(TARGET korvane_ui)
     run_control_test.cpp
     run_errors_test.cpp
     error_box_test.cpp
-    window_locale_test.cpp)
+    window_locale_test.cpp
+    window_field_text_test.cpp
+    window_accessible_test.cpp)
   korvane_strict(window_tests)
   target_link_libraries(window_tests PRIVATE korvane_ui Qt6::Test GTest::gtest)
   # Qt's offscreen platform draws into memory: no display is needed, here or in CI.

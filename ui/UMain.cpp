@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "accessible_roles.h"
 #include "design_fonts.h"
 #include "edit_field.h"
 #include "error_box.h"
@@ -36,8 +37,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const ch
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
                     const char* accessibleName) {
-  auto* edit = new TEdit(QString::fromUtf8(text), parent);
+  auto* edit = new TEdit(parent);
   edit->setObjectName(QLatin1String(name));
+  edit->setFont(ui::FieldFont());  // before the first text, which is laid out only once then
+  edit->setText(QString::fromUtf8(text));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));
   edit->setGeometry(left, top, 50, 21);
   edit->setPalette(QPalette());  // the system's ordinary colours, not the window's black
@@ -67,6 +70,7 @@ TImage* MakePicture(QWidget* parent, const char* name, int left, const char* res
 }  // namespace
 
 TfrmMain::TfrmMain() {
+  ui::InstallAccessibleRoles();
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Korvane (II)"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

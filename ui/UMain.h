@@ -10,6 +10,7 @@
 
 #include "boule_state.h"
 #include "picture.h"
+#include "position_text.h"
 
 class TfrmMain : public QWidget {
  public:
@@ -65,6 +66,7 @@ class TfrmMain : public QWidget {
   void FitOuterSize();
 
   bool outerSizeFitted_ = false;
+  ui::PositionText x1Text_, x2Text_;
 };
 
 // The main window of the running program.

@@ -10,3 +10,14 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
   }
   QLineEdit::keyPressEvent(event);
 }
+
+namespace ui {
+
+void WriteText(QLineEdit* edit, const QString& text) {
+  if (text == edit->text())
+    return;
+  edit->setText(text);  // leaves the caret at the end, which scrolls a long text to its tail
+  edit->setCursorPosition(0);
+}
+
+}  // namespace ui
