@@ -10,7 +10,8 @@ if(TARGET korvane_ui)
     error_box_test.cpp
     window_locale_test.cpp
     window_field_text_test.cpp
-    window_accessible_test.cpp)
+    window_accessible_test.cpp
+    window_field_font_test.cpp)
   korvane_strict(window_tests)
   target_link_libraries(window_tests PRIVATE korvane_ui Qt6::Test GTest::gtest)
   # Qt's offscreen platform draws into memory: no display is needed, here or in CI.

@@ -35,8 +35,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const ch
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
-                    const char* accessibleName) {
+TEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
+                const char* accessibleName) {
   auto* edit = new TEdit(parent);
   edit->setObjectName(QLatin1String(name));
   edit->setFont(ui::FieldFont());  // before the first text, which is laid out only once then
@@ -107,12 +107,18 @@ void TfrmMain::CreateControls() {
   Label12 = MakeLabel(this, "Label12", 296, 80, "en m/s", 13);
 
   // Edit fields and buttons come last, so they always cover pictures and labels.
-  edtX1 = MakeEdit(this, "edtX1", 136, 16, "1", "Position X1");
-  edtM1 = MakeEdit(this, "edtM1", 136, 48, "5", "Masse M1");
-  edtV1 = MakeEdit(this, "edtV1", 136, 80, "0,1", "Vitesse V1");
-  edtV2 = MakeEdit(this, "edtV2", 232, 80, "-0,03", "Vitesse V2");
-  edtX2 = MakeEdit(this, "edtX2", 232, 16, "5", "Position X2");
-  edtM2 = MakeEdit(this, "edtM2", 232, 48, "8", "Masse M2");
+  fields_ = {MakeEdit(this, "edtX1", 136, 16, "1", "Position X1"),
+             MakeEdit(this, "edtM1", 136, 48, "5", "Masse M1"),
+             MakeEdit(this, "edtV1", 136, 80, "0,1", "Vitesse V1"),
+             MakeEdit(this, "edtV2", 232, 80, "-0,03", "Vitesse V2"),
+             MakeEdit(this, "edtX2", 232, 16, "5", "Position X2"),
+             MakeEdit(this, "edtM2", 232, 48, "8", "Masse M2")};
+  edtX1 = fields_[0];
+  edtM1 = fields_[1];
+  edtV1 = fields_[2];
+  edtV2 = fields_[3];
+  edtX2 = fields_[4];
+  edtM2 = fields_[5];
   btnStart = MakeButton(this, "btnStart", 16, "&Start");
   btnReset = MakeButton(this, "btnReset", 56, "&Reset");
   btnReset->setEnabled(false);
@@ -129,6 +135,22 @@ void TfrmMain::CreateControls() {
   }
   edtX1->setFocus();
   edtX1->selectAll();
+
+  for (TImage* picture : {imgB1, imgB2})
+    picture->installEventFilter(this);
+  FillFieldBackgrounds();
+}
+
+void TfrmMain::FillFieldBackgrounds() {
+  for (TEdit* field : fields_)
+    field->FillOwnBackgroundWhereAlone();
+}
+
+// A picture that moves may come under a field, or leave it.
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move)
+    FillFieldBackgrounds();
+  return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::ConnectEvents() {

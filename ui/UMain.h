@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+
 #include "boule_state.h"
+#include "edit_field.h"
 #include "picture.h"
 #include "position_text.h"
 
@@ -56,6 +59,7 @@ class TfrmMain : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -64,8 +68,10 @@ class TfrmMain : public QWidget {
   void SwitchTimerOn();
   void Pause();
   void FitOuterSize();
+  void FillFieldBackgrounds();
 
   bool outerSizeFitted_ = false;
+  std::array<TEdit*, 6> fields_{};  // the edit fields above, in creation order
   ui::PositionText x1Text_, x2Text_;
 };
 

@@ -8,8 +8,14 @@ class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent) : QLineEdit(parent) {}
 
+  // While nothing but the window's own background lies under the field, the field paints that
+  // background itself where its frame is translucent, so a change of its text repaints the field
+  // alone. Called whenever a control drawn before it may have come under it.
+  void FillOwnBackgroundWhereAlone();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 namespace ui {
