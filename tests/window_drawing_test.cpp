@@ -50,6 +50,26 @@ TEST_F(WindowDrawing, BallsShowTheirDiscsWithCornersLeftUndrawn) {
   }
 }
 
+TEST_F(WindowDrawing, EveryPixelOfTheTransparentColourIsLeftUndrawnAndNoOther) {
+  for (auto [picture, n] : {std::pair{w->imgB1, 1}, std::pair{w->imgB2, 2}}) {
+    const QImage ball = Ball(n);
+    const QRgb transparent = ball.pixel(0, ball.height() - 1);
+    QImage drawn(ball.size(), QImage::Format_RGB32);
+    drawn.fill(qRgb(0, 200, 0));  // a colour neither ball has
+    picture->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    int undrawn = 0;
+    for (int y = 0; y < ball.height(); ++y) {
+      for (int x = 0; x < ball.width(); ++x) {
+        const bool clear = ball.pixel(x, y) == transparent;
+        undrawn += clear ? 1 : 0;
+        ASSERT_EQ(drawn.pixel(x, y), clear ? qRgb(0, 200, 0) : ball.pixel(x, y))
+            << "ball " << n << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(undrawn, 1000);  // the corners
+  }
+}
+
 TEST_F(WindowDrawing, BallTwoIsDrawnOverBallOneAndItsCornersDoNotHideIt) {
   Paste(w->edtX1, "1");
   Paste(w->edtX2, "1,15");  // ball 2 fifteen columns right of ball 1
