@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(500, [&] {  // let the window settle first
     cpuAtStart = bench::CpuSeconds();
     clock.start();
+    w.btnStart->setFocus(Qt::MouseFocusReason);  // as a click with the mouse leaves it
     w.btnStart->click();
   });
   QTimer::singleShot(500 + static_cast<int>(seconds * 1000), [&] {
