@@ -3,14 +3,13 @@
 // and two line-edit texts set every tick, from a 10 ms timer; nothing of the program's own.
 // Run it on a real display (Xvfb): reference_window [seconds]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
 
-#include "process_figures.h"
+#include "timed_run.h"
 
 namespace {
 
@@ -66,21 +65,5 @@ int main(int argc, char** argv) {
     }
   });
 
-  QElapsedTimer clock;
-  double cpuAtStart = 0;
-  QTimer::singleShot(500, [&] {  // let the window settle first, as tick_rate does
-    cpuAtStart = bench::CpuSeconds();
-    clock.start();
-    timer.start();
-  });
-  QTimer::singleShot(500 + static_cast<int>(seconds * 1000), [&] {
-    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    const double cpu = bench::CpuSeconds() - cpuAtStart;
-    std::printf("ticks delivered: %d in %.3f s = %.1f per second (of 100 possible)\n", ticks, wall,
-                ticks / wall);
-    std::printf("CPU time: %.3f s = %.2f %% of one core\n", cpu, 100.0 * cpu / wall);
-    std::printf("peak RSS: %ld kB\n", bench::PeakRssKb());
-    QApplication::quit();
-  });
-  return QApplication::exec();
+  return bench::TimedRun(seconds, ticks, [&] { timer.start(); });
 }

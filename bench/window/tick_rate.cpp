@@ -1,12 +1,11 @@
 // Ticks actually delivered per second during a real run, and the process's CPU time per second
 // of run, painting included. Run it on a real display (Xvfb): tick_rate [seconds]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
 #include "UMain.h"
-#include "process_figures.h"
+#include "timed_run.h"
 
 int main(int argc, char** argv) {
   qputenv("LC_NUMERIC", "fr_FR.UTF-8");
@@ -23,24 +22,14 @@ int main(int argc, char** argv) {
 
   int ticks = 0;
   QObject::connect(w.tmBoule, &QTimer::timeout, [&] { ++ticks; });
-  QElapsedTimer clock;
-  double cpuAtStart = 0;
-  QTimer::singleShot(500, [&] {  // let the window settle first
-    cpuAtStart = bench::CpuSeconds();
-    clock.start();
-    w.btnStart->setFocus(Qt::MouseFocusReason);  // as a click with the mouse leaves it
-    w.btnStart->click();
-  });
-  QTimer::singleShot(500 + static_cast<int>(seconds * 1000), [&] {
-    const double wall = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    const double cpu = bench::CpuSeconds() - cpuAtStart;
-    std::printf("ticks delivered: %d in %.3f s = %.1f per second (of 100 possible)\n", ticks, wall,
-                ticks / wall);
-    std::printf("CPU time: %.3f s = %.2f %% of one core\n", cpu, 100.0 * cpu / wall);
-    std::printf("peak RSS: %ld kB\n", bench::PeakRssKb());
-    std::printf("last position texts: %s  %s\n", qPrintable(w.edtX1->text()),
-                qPrintable(w.edtX2->text()));
-    QApplication::quit();
-  });
-  return QApplication::exec();
+  return bench::TimedRun(
+      seconds, ticks,
+      [&] {
+        w.btnStart->setFocus(Qt::MouseFocusReason);  // as a click with the mouse leaves it
+        w.btnStart->click();
+      },
+      [&] {
+        std::printf("last position texts: %s  %s\n", qPrintable(w.edtX1->text()),
+                    qPrintable(w.edtX2->text()));
+      });
 }
