@@ -62,6 +62,18 @@ TEST_F(WindowLocale, ChangeOfSettingsTakesEffectAtOnce) {
 }
 
 #if defined(__GLIBC__)
+}  // namespace
+}  // namespace korvane::testing
+
+// glibc's newlocale never frees the search path it builds from LOCPATH, which only these tests
+// set; LeakSanitizer (in the sanitizer build) reads this list when the program ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
+namespace korvane::testing {
+namespace {
+
 // Which locales the C library has comes from LOCPATH: a folder made here holds the only ones it
 // finds, whatever the machine has installed.
 class WindowLocaleInstalled : public WindowLocale {
