@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMoveEvent>
 
 #include "accessible_roles.h"
 #include "design_fonts.h"
@@ -148,8 +149,17 @@ void TfrmMain::FillFieldBackgrounds() {
 
 // A picture that moves may come under a field, or leave it.
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move)
-    FillFieldBackgrounds();
+  if (event->type() == QEvent::Move) {
+    // Only a picture that was or is within the fields' area can change what lies under one.
+    const auto* move = static_cast<QMoveEvent*>(event);
+    const QSize size = static_cast<QWidget*>(watched)->size();
+    QRect fieldsArea;
+    for (TEdit* field : fields_)
+      fieldsArea |= field->geometry();
+    if (QRect(move->oldPos(), size).intersects(fieldsArea) ||
+        QRect(move->pos(), size).intersects(fieldsArea))
+      FillFieldBackgrounds();
+  }
   return QWidget::eventFilter(watched, event);
 }
 
