@@ -23,6 +23,9 @@ struct TBouleState {
   double X2Init = 0;
   double V1Init = 0;
   double V2Init = 0;
+
+  // Field by field, as doubles compare: 0 and -0 are equal, a NaN equals nothing.
+  friend bool operator==(const TBouleState&, const TBouleState&) = default;
 };
 
 // A value rounded to a double, as every field of the state is stored: beyond a double's range it

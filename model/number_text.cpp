@@ -40,8 +40,9 @@ Digits18 EighteenDigits(Extended x) {
 
 }  // namespace
 
-std::size_t FloatToStr(Extended value, char32_t separator, char* out) {
-  char* p = out;
+std::size_t FloatToStr(Extended value, char32_t separator,
+                       std::span<char, kFloatTextCapacity> out) {
+  char* p = out.data();
   auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
   if (IsNaN(value)) {
     put("NAN");
@@ -97,9 +98,9 @@ std::size_t FloatToStr(Extended value, char32_t separator, char* out) {
       put(all.substr(1));
     }
     *p++ = 'E';
-    p = std::to_chars(p, out + kFloatTextCapacity, e - 1).ptr;
+    p = std::to_chars(p, out.data() + out.size(), e - 1).ptr;
   }
-  return static_cast<std::size_t>(p - out);
+  return static_cast<std::size_t>(p - out.data());
 }
 
 std::string FloatToStr(Extended value, char32_t separator) {

@@ -22,6 +22,8 @@
 // returned, and underflow gives 0 or a subnormal.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,9 +32,15 @@
 namespace korvane {
 
 std::string FloatToStr(Extended value, char32_t separator);
+// The longest text: a sign, one digit, a separator of 4 bytes (UTF-8 of a character beyond the
+// Basic Multilingual Plane), 14 more digits, "E-" and the 4 exponent digits of the smallest
+// subnormal ("-3,64519953188247E-4951" with a 1-byte separator). Fixed notation is shorter: at
+// most a sign, "0", the separator, 3 zeros and 15 digits.
+inline constexpr std::size_t kLongestFloatText = 1 + 1 + 4 + 14 + 2 + 4;
 // The same text into a buffer of kFloatTextCapacity bytes, without allocating; returns its length.
 inline constexpr std::size_t kFloatTextCapacity = 32;
-std::size_t FloatToStr(Extended value, char32_t separator, char* out);
+static_assert(kFloatTextCapacity >= kLongestFloatText && 1 + 1 + 4 + 3 + 15 <= kLongestFloatText);
+std::size_t FloatToStr(Extended value, char32_t separator, std::span<char, kFloatTextCapacity> out);
 std::string FloatToStr(double value, char32_t separator);
 std::string FloatToStr(double value);  // with DecimalSeparator()
 

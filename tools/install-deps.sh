@@ -10,6 +10,8 @@ packages=(
   locales
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
+  build-essential debhelper lintian man-db
+  xvfb openbox xdotool x11-utils
 )
 # The sanitizers' runtimes (libasan, libubsan) come with g++.
 

@@ -16,7 +16,7 @@ cmake --build "$build" -j "$(nproc)" --target monkey_tests
 export QT_QPA_PLATFORM=offscreen KORVANE_MONKEY_SEED="$seed" KORVANE_MONKEY_EVENTS="$events"
 run() {
   # Qt's offscreen platform warns at every error box that it cannot pass on size hints.
-  "$build/tests/monkey_tests" --gtest_filter=MonkeyTest.RandomEventsKeepEveryRule 2>&1 |
+  "$build/tests/monkey/monkey_tests" --gtest_filter=MonkeyTest.RandomEventsKeepEveryRule 2>&1 |
     grep -v 'does not support propagateSizeHints'
   return "${PIPESTATUS[0]}"
 }

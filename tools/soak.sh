@@ -3,20 +3,20 @@
 # checks that its memory stays flat. Prints peak (VmHWM) and current (VmRSS) memory after the
 # first 10,000 ticks and at the end, and the time taken; exits non-zero when either end figure
 # exceeds its warm-up figure by more than 1 MiB (allocator and page noise stay well under it).
-# Builds the soak program in $KORVANE_BUILD_DIR (default build/, configured with tests on).
+# Builds the soak program in $KORVANE_BUILD_DIR (default build/, with the benchmarks on).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${KORVANE_BUILD_DIR:-build}"
 ticks="${1:-1000000}"
 noise_kb=1024
 
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BUILD_BENCHMARKS=ON
 cmake --build "$build" -j "$(nproc)" --target korvane_soak
 
 export QT_QPA_PLATFORM=offscreen
 start=$SECONDS
 status=0
-out="$("$build/tools/soak/korvane_soak" "$ticks")" || status=$?
+out="$("$build/bench/soak/korvane_soak" "$ticks")" || status=$?
 elapsed=$((SECONDS - start))
 echo "$out"
 if ((status != 0)); then

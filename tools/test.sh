@@ -20,13 +20,18 @@ suite() {
   local name="$1" dir="$2"
   shift 2
   local start=$SECONDS
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  # Here a missing test tool is an error, never a suite left out.
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON "$@"
   cmake --build "$dir" -j "$jobs"
   echo "== $name: configured and built in $((SECONDS - start)) s; its tests:"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-suite native "$build" "$@"
+suite native "$build" -DKORVANE_BUILD_BENCHMARKS=ON "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_MPFR=ON -DKORVANE_SANITIZE=ON \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+tools/test-long-double-64.sh
+tools/test-window-frame.sh
+# The Debian source and binary packages, built once and checked with lintian.
+tools/test-debian.sh

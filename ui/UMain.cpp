@@ -181,16 +181,19 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 // The design gives the outer size; the frame is known only once the window system has drawn it.
-void TfrmMain::FitOuterSize() {
+void TfrmMain::FitOuterSizeToItsFrame() {
   if (outerSizeFitted_ || !isVisible())
     return;
   // Platforms without a window system report a frame that nothing draws: all is client area.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
     return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.width() <= 0 && frame.height() <= 0)
-    return;  // no frame (yet)
+  FitOuterSize(frameGeometry().size() - size());
+}
+
+void TfrmMain::FitOuterSize(QSize frame) {
+  if (outerSizeFitted_ || (frame.width() <= 0 && frame.height() <= 0))
+    return;  // fitted already, or no frame (yet)
   outerSizeFitted_ = true;
   if (windowState() == Qt::WindowNoState) {
     resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
@@ -199,13 +202,13 @@ void TfrmMain::FitOuterSize() {
 
 void TfrmMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  FitOuterSize();
-  QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+  FitOuterSizeToItsFrame();
+  QTimer::singleShot(0, this, [this] { FitOuterSizeToItsFrame(); });
 }
 
 void TfrmMain::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  FitOuterSize();
+  FitOuterSizeToItsFrame();
 }
 
 // A mnemonic letter alone clicks its button while the focus is on a button or on the window

@@ -16,6 +16,8 @@
 #include "position_text.h"
 
 class TfrmMain : public QWidget {
+  Q_OBJECT
+
  public:
   TfrmMain();
 
@@ -53,6 +55,12 @@ class TfrmMain : public QWidget {
 
   korvane::TBouleState State;
 
+  // Gives the window the design's outer size under a frame that adds `frame` (outer minus client
+  // size) to it. The first frame that is not empty decides, once; a window that is maximised or
+  // minimised then keeps its size. The frame is the window system's; a test can pass one where
+  // nothing draws a frame.
+  void FitOuterSize(QSize frame);
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -67,7 +75,7 @@ class TfrmMain : public QWidget {
   void PlacePicturesHorizontally();
   void SwitchTimerOn();
   void Pause();
-  void FitOuterSize();
+  void FitOuterSizeToItsFrame();
   void FillFieldBackgrounds();
 
   bool outerSizeFitted_ = false;

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 class TEdit : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit TEdit(QWidget* parent) : QLineEdit(parent) {}
 

@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QString>
-#include <optional>
 #include <string>
 
 #include "decimal_separator.h"
@@ -22,26 +21,26 @@ namespace ui {
 
 namespace {
 
-// The locale that decides numbers, by the POSIX precedence, as the environment names it now.
-// The C library's and Qt's own notion of the process's locale are both fixed at start, so a
+// The setting that decides numbers as the environment holds it now, codeset and all. Read each
+// time: the C library's and Qt's notion of the process's locale are both fixed at start, so a
 // change announced later would not be seen through them.
-QByteArray NumericLocaleName() {
+std::optional<QByteArray> NumericLocaleSetting() {
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const QByteArray value = qgetenv(name);
+    QByteArray value = qgetenv(name);
     if (!value.isEmpty())
       return value;
   }
-  return QByteArrayLiteral("C");
+  return std::nullopt;
 }
 
 // The separator the C library gives every other program on the system, when it has the locale
 // installed; its bytes are in the locale's own character set.
-std::optional<std::u32string> CLibrarySeparator(const QByteArray& name) {
+std::optional<std::u32string> CLibrarySeparator(const QByteArray& setting) {
 #if defined(_WIN32)
-  (void)name;
+  (void)setting;
   return std::nullopt;
 #else
-  const locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, name.constData(), nullptr);
+  const locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, setting.constData(), nullptr);
   if (numeric == nullptr)
     return std::nullopt;
   const char* bytes = nl_langinfo_l(RADIXCHAR, numeric);
@@ -63,21 +62,34 @@ std::optional<std::u32string> CLibrarySeparator(const QByteArray& name) {
 #endif
 }
 
-// Qt carries its own locale data, for a locale the C library does not have.
-std::u32string QtSeparator(const QByteArray& name) {
-  const QString locale =
-      QString::fromLocal8Bit(name).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-  if (locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
-    return U".";
-  return QLocale(locale).decimalPoint().toStdU32String();
+// Qt carries its own locale data, for a locale the C library does not have; with no setting at
+// all, the system's own (the regional settings on Windows and macOS).
+QLocale QtNumericLocale() {
+  const std::optional<QString> name = NumericLocaleName();
+  if (!name)
+    return QLocale::system();
+  if (*name == QLatin1String("C") || *name == QLatin1String("POSIX"))
+    return QLocale::c();
+  return QLocale(*name);
 }
 
 }  // namespace
 
+std::optional<QString> NumericLocaleName() {
+  const std::optional<QByteArray> setting = NumericLocaleSetting();
+  if (!setting)
+    return std::nullopt;
+  return QString::fromLocal8Bit(*setting)
+      .section(QLatin1Char('.'), 0, 0)
+      .section(QLatin1Char('@'), 0, 0);
+}
+
 void ReadDecimalSeparator() {
-  const QByteArray name = NumericLocaleName();
-  const std::optional<std::u32string> separator = CLibrarySeparator(name);
-  korvane::SetDecimalSeparator(separator ? *separator : QtSeparator(name));
+  const std::optional<QByteArray> setting = NumericLocaleSetting();
+  const std::optional<std::u32string> separator =
+      setting ? CLibrarySeparator(*setting) : std::nullopt;
+  korvane::SetDecimalSeparator(separator ? *separator
+                                         : QtNumericLocale().decimalPoint().toStdU32String());
 }
 
 }  // namespace ui

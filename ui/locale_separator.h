@@ -1,7 +1,15 @@
 // Takes the decimal separator from the user's locale into the number texts.
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace ui {
+
+// The name of the locale that decides numbers, by the POSIX precedence: the first of LC_ALL,
+// LC_NUMERIC and LANG that is set and not empty, without its ".codeset" and "@modifier"
+// ("de_DE.UTF-8@euro" -> "de_DE"). Nothing when none is set.
+std::optional<QString> NumericLocaleName();
 
 // Reads the user's current locale afresh (as the environment names it) and sets the separator:
 // the C library's, as every other program on the system uses it, when the C library has that

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 class TImage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TImage(QWidget* parent);
   void SetPicture(const QImage& picture);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 class TButton : public QPushButton {
+  Q_OBJECT
+
  public:
   TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 

@@ -1,0 +1,201 @@
+// The decimal separator comes from the user's locale, and is read again when settings change.
+#include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "case_name.h"
+#include "decimal_separator.h"
+#include "locale_separator.h"
+#include "window_fixture.h"
+
+namespace korvane::testing {
+namespace {
+
+// Sets the locale variables for one test and puts the comma locale back afterwards.
+class WindowLocale : public WindowTest {
+ protected:
+  void TearDown() override {
+    qputenv("LC_ALL", "");
+    qputenv("LC_NUMERIC", "fr_FR.UTF-8");
+    qputenv("LANG", lang_);
+    WindowTest::TearDown();
+    SetDecimalSeparator(U",");
+  }
+  void Announce(QEvent::Type type = QEvent::LocaleChange) {
+    QEvent change(type);
+    QCoreApplication::sendEvent(w.get(), &change);
+  }
+
+ private:
+  const QByteArray lang_ = qgetenv("LANG");
+};
+
+struct LocaleCase {
+  const char* name;
+  const char *lcAll, *lcNumeric, *lang;
+  std::optional<const char*> numericName;
+  char32_t separator;
+
+  friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The first variable that is set decides, with its codeset and modifier left out.
+const LocaleCase kLocales[] = {
+    {"AllBeforeNumeric", "en_US.UTF-8", "fr_FR.UTF-8", "", "en_US", U'.'},
+    {"AllBeforeNumericBothWays", "de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "de_DE", U','},
+    {"NumericBeforeLang", "", "C", "fr_FR.UTF-8", "C", U'.'},
+    {"LangWhenNothingElse", "", "", "de_DE.UTF-8", "de_DE", U','},
+    {"CodesetAndModifierLeftOut", "", "fr_FR.ISO-8859-15@euro", "", "fr_FR", U','},
+    {"ModifierOnly", "", "nl_NL@euro", "", "nl_NL", U','},
+    {"CodesetOfTheCLocale", "", "C.UTF-8", "de_DE.UTF-8", "C", U'.'},
+    {"PosixIsTheCLocale", "POSIX", "de_DE.UTF-8", "", "POSIX", U'.'},
+    {"NoneSet", "", "", "", std::nullopt, 0},
+};
+
+class LocaleVariables : public WindowLocale, public ::testing::WithParamInterface<LocaleCase> {};
+
+TEST_P(LocaleVariables, DecideTheSeparatorInPosixOrder) {
+  const LocaleCase& c = GetParam();
+  qputenv("LC_ALL", c.lcAll);
+  qputenv("LC_NUMERIC", c.lcNumeric);
+  qputenv("LANG", c.lang);
+  const std::optional<QString> name = ui::NumericLocaleName();
+  ASSERT_EQ(name.has_value(), c.numericName.has_value());
+  if (!name)
+    return;  // the system's locale: whatever this machine has
+  EXPECT_EQ(name->toStdString(), *c.numericName);
+  Announce();
+  EXPECT_EQ(DecimalSeparator(), c.separator);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowLocale, LocaleVariables, ::testing::ValuesIn(kLocales), CaseName());
+
+TEST_F(WindowLocale, ThemeChangeReadsTheSeparatorAgainToo) {
+  // Any change of the system's settings may bring a new separator, not only a locale change.
+  qputenv("LC_NUMERIC", "C");
+  Announce(QEvent::ThemeChange);
+  EXPECT_EQ(DecimalSeparator(), U'.');
+  qputenv("LC_NUMERIC", "fr_FR.UTF-8");
+  Announce(QEvent::ThemeChange);
+  EXPECT_EQ(DecimalSeparator(), U',');
+}
+
+TEST_F(WindowLocale, CommaLocaleReadsTheDesignTexts) {
+  EXPECT_EQ(DecimalSeparator(), U',');
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  EXPECT_EQ(State(), RunState::Running);
+  EXPECT_EQ(w->State.V2, -0.03);
+}
+
+TEST_F(WindowLocale, PointLocaleCannotReadTheVelocityTexts) {
+  qputenv("LC_NUMERIC", "en_US.UTF-8");
+  Announce();
+  EXPECT_EQ(DecimalSeparator(), U'.');
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'0,1' is not a valid floating point value."});
+  EXPECT_EQ(State(), RunState::Idle);
+  Paste(w->edtV1, "0.1");
+  Paste(w->edtV2, "-0.03");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick();
+  EXPECT_EQ(Text(w->edtX1), "1.1");  // written with the new separator
+}
+
+TEST_F(WindowLocale, ChangeOfSettingsTakesEffectAtOnce) {
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick();
+  EXPECT_EQ(Text(w->edtX2), "4,97");
+  qputenv("LC_NUMERIC", "de_DE.UTF-8");  // a comma again: nothing changes
+  Announce();
+  Tick();
+  EXPECT_EQ(Text(w->edtX2), "4,94");
+  qputenv("LC_NUMERIC", "C");
+  Announce();
+  Tick();
+  EXPECT_EQ(Text(w->edtX2), "4.91");
+  // Once, in between: the new X1 text placed ball 1, then the old X2 text could not be read.
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'4,94' is not a valid floating point value."});
+}
+
+#if defined(__GLIBC__)
+}  // namespace
+}  // namespace korvane::testing
+
+// glibc's newlocale never frees the search path it builds from LOCPATH, which only these tests
+// set; LeakSanitizer (in the sanitizer build) reads this list when the program ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
+namespace korvane::testing {
+namespace {
+
+// Which locales the C library has comes from LOCPATH: a folder made here holds the only ones it
+// finds, whatever the machine has installed.
+class WindowLocaleInstalled : public WindowLocale {
+ protected:
+  static void SetUpTestSuite() {
+    installed_ = std::make_unique<QTemporaryDir>();
+    empty_ = std::make_unique<QTemporaryDir>();
+    // ar_EG is a locale where the C library and Qt's data disagree: "." against U+066B.
+    const int code = QProcess::execute(
+        QStringLiteral("localedef"),
+        {QStringLiteral("-i"), QStringLiteral("ar_EG"), QStringLiteral("-f"),
+         QStringLiteral("UTF-8"), installed_->filePath(QStringLiteral("ar_EG.UTF-8"))});
+    ASSERT_EQ(code, 0) << "localedef and the locale sources come with the locales package";
+  }
+  static void TearDownTestSuite() {
+    installed_.reset();
+    empty_.reset();
+  }
+  void TearDown() override {
+    qunsetenv("LOCPATH");
+    WindowLocale::TearDown();
+  }
+  static std::unique_ptr<QTemporaryDir> installed_, empty_;
+};
+std::unique_ptr<QTemporaryDir> WindowLocaleInstalled::installed_;
+std::unique_ptr<QTemporaryDir> WindowLocaleInstalled::empty_;
+
+TEST_F(WindowLocaleInstalled, CLibrarySeparatorWhereInstalledQtDataWhereNot) {
+  ASSERT_EQ(QLocale(QStringLiteral("ar_EG")).decimalPoint(), QString(QChar(0x066B)));
+  struct Row {
+    const char* locale;
+    bool installed;
+    char32_t separator;
+  };
+  const Row rows[] = {
+      {"ar_EG.UTF-8", true, U'.'},  // the C library's value, as every other program shows
+      {"ar_EG.UTF-8", false, U'\u066B'},
+      {"fr_FR.UTF-8", false, U','},  // the window's texts work without the locale installed
+      {"en_US.UTF-8", false, U'.'},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.locale) + (row.installed ? " installed" : " not installed"));
+    qputenv("LOCPATH", (row.installed ? installed_ : empty_)->path().toLocal8Bit());
+    qputenv("LC_NUMERIC", row.locale);
+    Announce();
+    EXPECT_EQ(static_cast<std::uint32_t>(DecimalSeparator()),
+              static_cast<std::uint32_t>(row.separator));
+  }
+}
+
+TEST_F(WindowLocaleInstalled, InstalledLocaleWritesTheRunWithItsSeparator) {
+  qputenv("LOCPATH", installed_->path().toLocal8Bit());
+  qputenv("LC_NUMERIC", "ar_EG.UTF-8");
+  Announce();
+  Paste(w->edtV1, "0.1");
+  Paste(w->edtV2, "-0.03");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick(23);
+  EXPECT_EQ(Text(w->edtX2), "4.30999999999999");
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+#endif
+
+}  // namespace
+}  // namespace korvane::testing
