@@ -11,16 +11,8 @@ command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)"; exit 1
 echo "== one tick through the window, offscreen (median of 5 repetitions)"
 QT_QPA_PLATFORM=offscreen "$build/window_tick_bench" 2>/dev/null | grep -E '_(median|cv) '
 
-work="$(mktemp -d)"
-xvfb=""
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-# The server picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+source tools/virtual-display.sh
+start_virtual_display 1280x800x24
+export QT_QPA_PLATFORM=xcb
 
 python3 bench/window/side_by_side.py "$build" "$@"
