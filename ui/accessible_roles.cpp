@@ -9,14 +9,12 @@ namespace ui {
 
 namespace {
 
-// The window and the pictures are QWidgets to Qt's meta-object system, so they are told apart by
-// their C++ types. Their names come from Qt as usual: the title, and each picture's accessible
-// name.
+// Their names come from Qt as usual: the window's title, and each picture's accessible name.
 QAccessibleInterface* RoleFor(const QString&, QObject* object) {
-  if (dynamic_cast<TfrmMain*>(object))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-  if (dynamic_cast<TImage*>(object))
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+  if (auto* window = qobject_cast<TfrmMain*>(object))
+    return new QAccessibleWidget(window, QAccessible::Window);
+  if (auto* picture = qobject_cast<TImage*>(object))
+    return new QAccessibleWidget(picture, QAccessible::Graphic);
   return nullptr;
 }
 
