@@ -9,6 +9,7 @@
 
 #include "UMain.h"
 #include "process_figures.h"
+#include "window_icon.h"
 
 namespace {
 // Quits once the watched window has finished its first paint.
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     window->move(192, 107);
     window->resize(719, 268);
   } else {
+    ui::SetWindowIcon();  // as the program does
     window = std::make_unique<TfrmMain>();
   }
   window->installEventFilter(&probe);
