@@ -8,8 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
+
 #include "boule_state.h"
+#include "edit_field.h"
 #include "picture.h"
+#include "position_text.h"
 
 class TfrmMain : public QWidget {
   Q_OBJECT
@@ -63,6 +67,7 @@ class TfrmMain : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -71,8 +76,11 @@ class TfrmMain : public QWidget {
   void SwitchTimerOn();
   void Pause();
   void FitOuterSizeToItsFrame();
+  void FillFieldBackgrounds();
 
   bool outerSizeFitted_ = false;
+  std::array<TEdit*, 6> fields_{};  // the edit fields above, in creation order
+  ui::PositionText x1Text_, x2Text_;
 };
 
 // The main window of the running program.

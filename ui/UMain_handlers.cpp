@@ -3,6 +3,7 @@
 #include <string>
 
 #include "UMain.h"
+#include "edit_field.h"
 #include "error_box.h"
 #include "number_text.h"
 #include "out_of_resources.h"
@@ -24,15 +25,15 @@ double ReadStored(const QLineEdit* edit) {
 }
 
 void Write(QLineEdit* edit, double value) {
-  edit->setText(QString::fromStdString(FloatToStr(value)));
+  ui::WriteText(edit, QString::fromStdString(FloatToStr(value)));
 }
 
 }  // namespace
 
 // The pictures follow the texts: both are placed from their fields, ball 1 before X2 is read.
 void TfrmMain::PlacePicturesHorizontally() {
-  imgB1->move(korvane::ToPixels(Read(edtX1)), imgB1->y());
-  imgB2->move(korvane::ToPixels(Read(edtX2)), imgB2->y());
+  imgB1->move(korvane::ToPixels(x1Text_.Read(edtX1->text())), imgB1->y());
+  imgB2->move(korvane::ToPixels(x2Text_.Read(edtX2->text())), imgB2->y());
 }
 
 void TfrmMain::FormCreate(QObject*) {
@@ -106,8 +107,8 @@ void TfrmMain::tmBouleTimer(QObject*) {
     Write(edtV1, State.V1);
     Write(edtV2, State.V2);
   }
-  Write(edtX1, State.X1);  // each change places both pictures (edtX1Change)
-  Write(edtX2, State.X2);
+  ui::WriteText(edtX1, x1Text_.Write(State.X1));  // each change places both pictures (edtX1Change)
+  ui::WriteText(edtX2, x2Text_.Write(State.X2));
   if (!ui::Trap(this, [this] { PlacePicturesHorizontally(); })) {
     Pause();
     return;
@@ -127,8 +128,8 @@ void TfrmMain::tmBouleTimer(QObject*) {
 void TfrmMain::btnResetClick(QObject*) {
   Write(edtV1, State.V1Init);
   Write(edtV2, State.V2Init);
-  Write(edtX1, State.X1Init);
-  Write(edtX2, State.X2Init);
+  ui::WriteText(edtX1, x1Text_.Write(State.X1Init));
+  ui::WriteText(edtX2, x2Text_.Write(State.X2Init));
   PlacePicturesHorizontally();
   btnStart->setEnabled(true);
 }

@@ -10,7 +10,7 @@ QString TitleFromProgramPath(const QString& path) {
   const qsizetype dot = name.indexOf(QLatin1Char('.'));
   if (dot >= 0)
     name.truncate(dot);
-  return name.left(1).toUpper() + name.mid(1).toLower();
+  return name.left(1) + name.mid(1).toLower();  // the first letter stays as it is
 }
 
 QString ApplicationTitle() {

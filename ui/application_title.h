@@ -1,6 +1,6 @@
 // The application's title, shown as the caption of error boxes: the program file's name without
-// its folder, cut at its first dot, the first letter in upper case and every later one in lower
-// case: the program "korvane" is "Korvane".
+// its folder, cut at its first dot, every letter after the first in lower case and the first as
+// it is: "korvane" stays "korvane", "KORVANE.bin" and "Korvane" give "Korvane".
 #pragma once
 
 #include <QString>

@@ -21,14 +21,17 @@ TEST(ErrorBox, AddsADotOnlyAfterACharacterSortingAfterIt) {
   }
 }
 
-TEST(ApplicationTitle, FileNameCutAtItsFirstDotWithLaterLettersLowered) {
+TEST(ApplicationTitle, FileNameCutAtItsFirstDotWithLaterLettersLoweredAndTheFirstKept) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/usr/bin/korvane", "Korvane"},
+      {"/usr/bin/korvane", "korvane"},
+      {"/usr/bin/Korvane", "Korvane"},
+      {"/opt/x/KORVANE.bin", "Korvane"},
       {"/opt/x/KORVANE.EXE", "Korvane"},
-      {"build/app/korvane.debug.bin", "Korvane"},
+      {"build/app/korvane.debug.bin", "korvane"},
       {"C:/Programs/MyApp.exe", "Myapp"},
       {"/tmp/.hidden", ""},
-      {"./x", "X"},
+      {"./x", "x"},
+      {"/usr/bin/\u00c9LAN", "\u00c9lan"},  // letters beyond ASCII too
   };
   for (auto [path, title] : cases) {
     EXPECT_EQ(ui::TitleFromProgramPath(QString::fromUtf8(path)).toStdString(), title) << path;

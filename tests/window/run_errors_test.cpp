@@ -20,7 +20,7 @@ TEST_F(RunErrors, ClearingX1ReportsTheEmptyTextAndLeavesThePictures) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   const auto& box = boxes.boxes[0];
   EXPECT_EQ(box.text.toStdString(), "'' is not a valid floating point value.");
-  EXPECT_EQ(box.title.toStdString(), "Window_tests");  // this program's file name
+  EXPECT_EQ(box.title.toStdString(), "window_tests");  // this program's file name
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.buttons, 1);
   EXPECT_EQ(w->imgB1->x(), 100);
