@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  locales
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
   build-essential debhelper lintian man-db

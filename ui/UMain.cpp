@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMoveEvent>
 
+#include "accessible_roles.h"
 #include "design_fonts.h"
 #include "edit_field.h"
 #include "locale_separator.h"
@@ -34,10 +36,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const ch
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
-                    const char* accessibleName) {
-  auto* edit = new TEdit(QString::fromUtf8(text), parent);
+TEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
+                const char* accessibleName) {
+  auto* edit = new TEdit(parent);
   edit->setObjectName(QLatin1String(name));
+  edit->setFont(ui::FieldFont());  // before the first text, which is laid out only once then
+  edit->setText(QString::fromUtf8(text));
   edit->setAccessibleName(QString::fromUtf8(accessibleName));
   edit->setGeometry(left, top, 50, 21);
   edit->setPalette(QPalette());  // the system's ordinary colours, not the window's black
@@ -67,6 +71,7 @@ TImage* MakePicture(QWidget* parent, const char* name, int left, const char* res
 }  // namespace
 
 TfrmMain::TfrmMain() {
+  ui::InstallAccessibleRoles();
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Korvane (II)"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -104,12 +109,18 @@ void TfrmMain::CreateControls() {
   Label12 = MakeLabel(this, "Label12", 296, 80, "en m/s", 13);
 
   // Edit fields and buttons come last, so they always cover pictures and labels.
-  edtX1 = MakeEdit(this, "edtX1", 136, 16, "1", "Position X1");
-  edtM1 = MakeEdit(this, "edtM1", 136, 48, "5", "Masse M1");
-  edtV1 = MakeEdit(this, "edtV1", 136, 80, "0,1", "Vitesse V1");
-  edtV2 = MakeEdit(this, "edtV2", 232, 80, "-0,03", "Vitesse V2");
-  edtX2 = MakeEdit(this, "edtX2", 232, 16, "5", "Position X2");
-  edtM2 = MakeEdit(this, "edtM2", 232, 48, "8", "Masse M2");
+  fields_ = {MakeEdit(this, "edtX1", 136, 16, "1", "Position X1"),
+             MakeEdit(this, "edtM1", 136, 48, "5", "Masse M1"),
+             MakeEdit(this, "edtV1", 136, 80, "0,1", "Vitesse V1"),
+             MakeEdit(this, "edtV2", 232, 80, "-0,03", "Vitesse V2"),
+             MakeEdit(this, "edtX2", 232, 16, "5", "Position X2"),
+             MakeEdit(this, "edtM2", 232, 48, "8", "Masse M2")};
+  edtX1 = fields_[0];
+  edtM1 = fields_[1];
+  edtV1 = fields_[2];
+  edtV2 = fields_[3];
+  edtX2 = fields_[4];
+  edtM2 = fields_[5];
   btnStart = MakeButton(this, "btnStart", 16, "&Start");
   btnReset = MakeButton(this, "btnReset", 56, "&Reset");
   btnReset->setEnabled(false);
@@ -126,6 +137,31 @@ void TfrmMain::CreateControls() {
   }
   edtX1->setFocus();
   edtX1->selectAll();
+
+  for (TImage* picture : {imgB1, imgB2})
+    picture->installEventFilter(this);
+  FillFieldBackgrounds();
+}
+
+void TfrmMain::FillFieldBackgrounds() {
+  for (TEdit* field : fields_)
+    field->FillOwnBackgroundWhereAlone();
+}
+
+// A picture that moves may come under a field, or leave it.
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move) {
+    // Only a picture that was or is within the fields' area can change what lies under one.
+    const auto* move = static_cast<QMoveEvent*>(event);
+    const QSize size = static_cast<QWidget*>(watched)->size();
+    QRect fieldsArea;
+    for (TEdit* field : fields_)
+      fieldsArea |= field->geometry();
+    if (QRect(move->oldPos(), size).intersects(fieldsArea) ||
+        QRect(move->pos(), size).intersects(fieldsArea))
+      FillFieldBackgrounds();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

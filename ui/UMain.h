@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "boule_state.h"
+#include "edit_field.h"
 #include "picture.h"
 
 namespace ui {
@@ -69,14 +71,17 @@ class TfrmMain : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   void FitOuterSizeToItsFrame();
+  void FillFieldBackgrounds();
 
   bool outerSizeFitted_ = false;
   // The controls as the run control sees them, and the run control behind the handlers.
   std::unique_ptr<ui::QtFrontEnd> frontEnd_;
+  std::array<TEdit*, 6> fields_{};  // the edit fields above, in creation order
 };
 
 // The main window of the running program.

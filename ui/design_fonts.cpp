@@ -12,7 +12,8 @@ QString Family() {
   static const QString family = [] {
     for (const char* candidate : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
       const QString name = QString::fromLatin1(candidate);
-      if (QFontDatabase::hasFamily(name)) return name;
+      if (QFontDatabase::hasFamily(name))
+        return name;
     }
     return QFont().family();
   }();
@@ -26,6 +27,12 @@ QFont DesignFont(int pixelHeight, bool bold) {
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   font.setStyleStrategy(QFont::PreferMatch);
+  return font;
+}
+
+QFont FieldFont() {
+  QFont font = DesignFont(11, false);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::PreferNoShaping));
   return font;
 }
 

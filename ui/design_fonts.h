@@ -8,4 +8,8 @@ namespace ui {
 // A font of the given character height in pixels.
 QFont DesignFont(int pixelHeight, bool bold);
 
+// The edit fields' font: the design's 11-pixel face without text shaping, which number texts
+// (digits, sign, separator, exponent letter) never need and which costs on every written text.
+QFont FieldFont();
+
 }  // namespace ui

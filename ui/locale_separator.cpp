@@ -2,25 +2,69 @@
 
 #include <QLocale>
 #include <QString>
+#include <string>
 
 #include "decimal_separator.h"
 
+#if !defined(_WIN32)
+#include <langinfo.h>
+
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+#if __has_include(<xlocale.h>)
+#include <xlocale.h>
+#endif
+#endif
+
 namespace ui {
 
-std::optional<QString> NumericLocaleName() {
+namespace {
+
+// The setting that decides numbers as the environment holds it now, codeset and all. Read each
+// time: the C library's and Qt's notion of the process's locale are both fixed at start, so a
+// change announced later would not be seen through them.
+std::optional<QByteArray> NumericLocaleSetting() {
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const QString value = qEnvironmentVariable(name);
+    QByteArray value = qgetenv(name);
     if (!value.isEmpty())
-      return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+      return value;
   }
   return std::nullopt;
 }
 
-namespace {
+// The separator the C library gives every other program on the system, when it has the locale
+// installed; its bytes are in the locale's own character set.
+std::optional<std::u32string> CLibrarySeparator(const QByteArray& setting) {
+#if defined(_WIN32)
+  (void)setting;
+  return std::nullopt;
+#else
+  const locale_t numeric = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, setting.constData(), nullptr);
+  if (numeric == nullptr)
+    return std::nullopt;
+  const char* bytes = nl_langinfo_l(RADIXCHAR, numeric);
+  const locale_t previous = uselocale(numeric);  // mbrtowc decodes in the thread's locale
+  std::u32string separator;
+  std::mbstate_t shift{};
+  for (std::size_t left = std::strlen(bytes); left > 0;) {
+    wchar_t c = 0;
+    const std::size_t used = std::mbrtowc(&c, bytes, left, &shift);
+    if (used == 0 || used > left)
+      break;  // the end, or bytes that are no character: what was read so far
+    separator += static_cast<char32_t>(c);
+    bytes += used;
+    left -= used;
+  }
+  uselocale(previous);
+  freelocale(numeric);
+  return separator;
+#endif
+}
 
-// Read from the environment each time: Qt's system locale is read once per process, so a change
-// announced later would not be seen through it.
-QLocale NumericLocale() {
+// Qt carries its own locale data, for a locale the C library does not have; with no setting at
+// all, the system's own (the regional settings on Windows and macOS).
+QLocale QtNumericLocale() {
   const std::optional<QString> name = NumericLocaleName();
   if (!name)
     return QLocale::system();
@@ -31,8 +75,21 @@ QLocale NumericLocale() {
 
 }  // namespace
 
+std::optional<QString> NumericLocaleName() {
+  const std::optional<QByteArray> setting = NumericLocaleSetting();
+  if (!setting)
+    return std::nullopt;
+  return QString::fromLocal8Bit(*setting)
+      .section(QLatin1Char('.'), 0, 0)
+      .section(QLatin1Char('@'), 0, 0);
+}
+
 void ReadDecimalSeparator() {
-  korvane::SetDecimalSeparator(NumericLocale().decimalPoint().toStdU32String());
+  const std::optional<QByteArray> setting = NumericLocaleSetting();
+  const std::optional<std::u32string> separator =
+      setting ? CLibrarySeparator(*setting) : std::nullopt;
+  korvane::SetDecimalSeparator(separator ? *separator
+                                         : QtNumericLocale().decimalPoint().toStdU32String());
 }
 
 }  // namespace ui

@@ -11,7 +11,9 @@ namespace ui {
 // ("de_DE.UTF-8@euro" -> "de_DE"). Nothing when none is set.
 std::optional<QString> NumericLocaleName();
 
-// Reads the user's current locale afresh (as the environment names it) and sets the separator.
+// Reads the user's current locale afresh (as the environment names it) and sets the separator:
+// the C library's, as every other program on the system uses it, when the C library has that
+// locale installed; otherwise Qt's own data for the locale.
 void ReadDecimalSeparator();
 
 }  // namespace ui

@@ -1,16 +1,24 @@
 #include "picture.h"
 
-#include <QBitmap>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+// One pass that clears the transparent colour's pixels draws exactly as a mask would, without
+// building the mask and applying it at start-up.
 void TImage::SetPicture(const QImage& picture) {
-  const QRgb transparent = picture.pixel(0, picture.height() - 1);
-  picture_ = QPixmap::fromImage(picture);
-  picture_.setMask(QBitmap::fromImage(picture.createMaskFromColor(transparent, Qt::MaskInColor)));
+  QImage pixels = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRgb transparent = pixels.pixel(0, pixels.height() - 1);
+  for (int y = 0; y < pixels.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (row[x] == transparent)
+        row[x] = 0;
+    }
+  }
+  picture_ = QPixmap::fromImage(std::move(pixels));
   setFixedSize(picture_.size());
   update();
 }

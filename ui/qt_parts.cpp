@@ -1,5 +1,7 @@
 #include "qt_parts.h"
 
+#include "edit_field.h"
+
 namespace ui {
 
 std::string QtTextField::Text() const {
@@ -7,7 +9,7 @@ std::string QtTextField::Text() const {
 }
 
 void QtTextField::SetText(const std::string& text) {
-  edit_->setText(QString::fromStdString(text));
+  ui::WriteText(edit_, QString::fromStdString(text));  // shows the text from its first character
 }
 
 void QtTextField::OnChange(Event event) {

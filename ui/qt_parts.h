@@ -18,7 +18,7 @@ class QtTextField : public korvane::control::TextField {
  public:
   explicit QtTextField(QLineEdit* edit) : edit_(edit) {}
   std::string Text() const override;
-  void SetText(const std::string& text) override;  // QLineEdit fires textChanged only on a change
+  void SetText(const std::string& text) override;  // the same text again is no change
   void OnChange(Event event) override;
 
  private:

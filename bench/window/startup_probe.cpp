@@ -1,11 +1,15 @@
-// Opens a window and quits as soon as it has been painted once: startup_probe [bare]
-// "bare" opens an empty Qt window of the same size instead of the program's, for comparison.
+// Opens a window and quits as soon as it has been painted once, printing its peak resident memory:
+// startup_probe [bare]. "bare" opens an empty Qt window of the same size instead of the program's,
+// for comparison.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 
 #include "UMain.h"
+#include "process_figures.h"
+#include "window_icon.h"
 
 namespace {
 // Quits once the watched window has finished its first paint.
@@ -28,9 +32,12 @@ int main(int argc, char** argv) {
     window->move(192, 107);
     window->resize(719, 268);
   } else {
+    ui::SetWindowIcon();  // as the program does
     window = std::make_unique<TfrmMain>();
   }
   window->installEventFilter(&probe);
   window->show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  std::printf("peak RSS: %ld kB\n", bench::PeakRssKb());
+  return code;
 }

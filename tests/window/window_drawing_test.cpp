@@ -50,6 +50,26 @@ TEST_F(WindowDrawing, BallsShowTheirDiscsWithCornersLeftUndrawn) {
   }
 }
 
+TEST_F(WindowDrawing, EveryPixelOfTheTransparentColourIsLeftUndrawnAndNoOther) {
+  for (auto [picture, n] : {std::pair{w->imgB1, 1}, std::pair{w->imgB2, 2}}) {
+    const QImage ball = Ball(n);
+    const QRgb transparent = ball.pixel(0, ball.height() - 1);
+    QImage drawn(ball.size(), QImage::Format_RGB32);
+    drawn.fill(qRgb(0, 200, 0));  // a colour neither ball has
+    picture->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    int undrawn = 0;
+    for (int y = 0; y < ball.height(); ++y) {
+      for (int x = 0; x < ball.width(); ++x) {
+        const bool clear = ball.pixel(x, y) == transparent;
+        undrawn += clear ? 1 : 0;
+        ASSERT_EQ(drawn.pixel(x, y), clear ? qRgb(0, 200, 0) : ball.pixel(x, y))
+            << "ball " << n << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(undrawn, 1000);  // the corners
+  }
+}
+
 TEST_F(WindowDrawing, OnlyTheColourOfTheBottomLeftPixelIsLeftUndrawn) {
   // The ball pictures have black in every corner; this one has a different colour in each, and
   // its bottom-left colour (green) elsewhere too.
@@ -147,6 +167,40 @@ TEST_F(WindowDrawing, FieldsAndButtonsCoverThePictures) {
   const QImage field = w->edtX1->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QPoint f = w->edtX1->pos();
   EXPECT_EQ(screen.pixel(f.x() + 25, f.y() + 10), field.pixel(25, 10));
+}
+
+// A field that paints its own background draws what the window would have drawn under it: with
+// the pictures clear of the fields, and with them passing under the fields' translucent frames.
+TEST_F(WindowDrawing, FieldsFillingTheirBackgroundChangeNoPixel) {
+  struct Row {
+    int height;
+    const char* x1;
+    const char* x2;
+  };
+  const Row rows[] = {
+      {268, "1", "5"},        // the design
+      {110, "1,3", "2,2"},    // both balls under fields
+      {110, "1,86", "2,81"},  // both under the right edge of a field's frame only
+      {190, "0,5", "3"},      // just below the fields, beside them
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.x1) + " " + row.x2 + " at height " + std::to_string(row.height));
+    w->resize(719, row.height);
+    Paste(w->edtX1, row.x1);
+    Paste(w->edtX2, row.x2);
+    w->setFocus();  // no caret blinking in a field
+    const QImage screen = Screen();
+    std::vector<QLineEdit*> opaque;
+    for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
+      if (field->testAttribute(Qt::WA_OpaquePaintEvent))
+        opaque.push_back(field);
+      field->setAttribute(Qt::WA_OpaquePaintEvent, false);  // the window draws under it
+    }
+    EXPECT_EQ(Screen(), screen);
+    if (row.height == 268) {
+      EXPECT_EQ(opaque.size(), 6u);  // the lever does work where nothing lies under the fields
+    }
+  }
 }
 
 }  // namespace

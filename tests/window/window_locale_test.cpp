@@ -1,5 +1,9 @@
 // The decimal separator comes from the user's locale, and is read again when settings change.
 #include <QCoreApplication>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -116,6 +120,82 @@ TEST_F(WindowLocale, ChangeOfSettingsTakesEffectAtOnce) {
   // Once, in between: the new X1 text placed ball 1, then the old X2 text could not be read.
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'4,94' is not a valid floating point value."});
 }
+
+#if defined(__GLIBC__)
+}  // namespace
+}  // namespace korvane::testing
+
+// glibc's newlocale never frees the search path it builds from LOCPATH, which only these tests
+// set; LeakSanitizer (in the sanitizer build) reads this list when the program ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
+namespace korvane::testing {
+namespace {
+
+// Which locales the C library has comes from LOCPATH: a folder made here holds the only ones it
+// finds, whatever the machine has installed.
+class WindowLocaleInstalled : public WindowLocale {
+ protected:
+  static void SetUpTestSuite() {
+    installed_ = std::make_unique<QTemporaryDir>();
+    empty_ = std::make_unique<QTemporaryDir>();
+    // ar_EG is a locale where the C library and Qt's data disagree: "." against U+066B.
+    const int code = QProcess::execute(
+        QStringLiteral("localedef"),
+        {QStringLiteral("-i"), QStringLiteral("ar_EG"), QStringLiteral("-f"),
+         QStringLiteral("UTF-8"), installed_->filePath(QStringLiteral("ar_EG.UTF-8"))});
+    ASSERT_EQ(code, 0) << "localedef and the locale sources come with the locales package";
+  }
+  static void TearDownTestSuite() {
+    installed_.reset();
+    empty_.reset();
+  }
+  void TearDown() override {
+    qunsetenv("LOCPATH");
+    WindowLocale::TearDown();
+  }
+  static std::unique_ptr<QTemporaryDir> installed_, empty_;
+};
+std::unique_ptr<QTemporaryDir> WindowLocaleInstalled::installed_;
+std::unique_ptr<QTemporaryDir> WindowLocaleInstalled::empty_;
+
+TEST_F(WindowLocaleInstalled, CLibrarySeparatorWhereInstalledQtDataWhereNot) {
+  ASSERT_EQ(QLocale(QStringLiteral("ar_EG")).decimalPoint(), QString(QChar(0x066B)));
+  struct Row {
+    const char* locale;
+    bool installed;
+    char32_t separator;
+  };
+  const Row rows[] = {
+      {"ar_EG.UTF-8", true, U'.'},  // the C library's value, as every other program shows
+      {"ar_EG.UTF-8", false, U'\u066B'},
+      {"fr_FR.UTF-8", false, U','},  // the window's texts work without the locale installed
+      {"en_US.UTF-8", false, U'.'},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.locale) + (row.installed ? " installed" : " not installed"));
+    qputenv("LOCPATH", (row.installed ? installed_ : empty_)->path().toLocal8Bit());
+    qputenv("LC_NUMERIC", row.locale);
+    Announce();
+    EXPECT_EQ(static_cast<std::uint32_t>(DecimalSeparator()),
+              static_cast<std::uint32_t>(row.separator));
+  }
+}
+
+TEST_F(WindowLocaleInstalled, InstalledLocaleWritesTheRunWithItsSeparator) {
+  qputenv("LOCPATH", installed_->path().toLocal8Bit());
+  qputenv("LC_NUMERIC", "ar_EG.UTF-8");
+  Announce();
+  Paste(w->edtV1, "0.1");
+  Paste(w->edtV2, "-0.03");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick(23);
+  EXPECT_EQ(Text(w->edtX2), "4.30999999999999");
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+#endif
 
 }  // namespace
 }  // namespace korvane::testing

@@ -42,8 +42,8 @@ void RunControl::Connect() {
 
 // The pictures follow the texts: both are placed from their fields, ball 1 before X2 is read.
 void RunControl::PlacePicturesHorizontally() {
-  parts_.imgB1.SetLeft(ToPixels(Read(parts_.edtX1)));
-  parts_.imgB2.SetLeft(ToPixels(Read(parts_.edtX2)));
+  parts_.imgB1.SetLeft(ToPixels(x1Text_.Read(parts_.edtX1.Text())));
+  parts_.imgB2.SetLeft(ToPixels(x2Text_.Read(parts_.edtX2.Text())));
 }
 
 void RunControl::FormCreate() {
@@ -114,8 +114,8 @@ void RunControl::tmBouleTimer() {
     Write(parts_.edtV1, state_.V1);
     Write(parts_.edtV2, state_.V2);
   }
-  Write(parts_.edtX1, state_.X1);  // each change places both pictures (edtX1Change)
-  Write(parts_.edtX2, state_.X2);
+  parts_.edtX1.SetText(x1Text_.Write(state_.X1));  // each change places both pictures
+  parts_.edtX2.SetText(x2Text_.Write(state_.X2));
   if (!trap_.Run([this] { PlacePicturesHorizontally(); })) {
     Pause();
     return;
@@ -132,8 +132,8 @@ void RunControl::tmBouleTimer() {
 void RunControl::btnResetClick() {
   Write(parts_.edtV1, state_.V1Init);
   Write(parts_.edtV2, state_.V2Init);
-  Write(parts_.edtX1, state_.X1Init);
-  Write(parts_.edtX2, state_.X2Init);
+  parts_.edtX1.SetText(x1Text_.Write(state_.X1Init));
+  parts_.edtX2.SetText(x2Text_.Write(state_.X2Init));
   PlacePicturesHorizontally();
   parts_.btnStart.SetEnabled(true);
 }

@@ -11,6 +11,7 @@
 #include "boule_state.h"
 #include "error_trap.h"
 #include "front_end_parts.h"
+#include "position_text.h"
 
 namespace korvane::control {
 
@@ -56,6 +57,7 @@ class RunControl {
   Parts parts_;
   TBouleState& state_;
   ErrorTrap& trap_;
+  PositionText x1Text_, x2Text_;
 };
 
 }  // namespace korvane::control

@@ -1,0 +1,11 @@
+// Roles for screen readers: the main window is a window and the ball pictures are images. Left to
+// Qt, both are plain widgets with the role "client", which AT-SPI calls a filler and screen
+// readers skip.
+#pragma once
+
+namespace ui {
+
+// Installs the roles once per process; later calls do nothing.
+void InstallAccessibleRoles();
+
+}  // namespace ui
