@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&in.i, bytes + 29, sizeof in.i);
   if (bytes[0] & 1) {
     const int e = (in.a.signExponent & kExtMaxBiasedExponent) - (bytes[0] >> 1);
-    in.b.signExponent = static_cast<std::uint16_t>((in.b.signExponent & kExtSignBit) |
-                                                   (e > 0 ? e : 0));
+    in.b.signExponent =
+        static_cast<std::uint16_t>((in.b.signExponent & kExtSignBit) | (e > 0 ? e : 0));
   }
   for (int k = 0; k < testing::kOpCount; ++k) {
     const auto op = static_cast<testing::Op>(k);

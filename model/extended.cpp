@@ -103,9 +103,8 @@ Extended FromTable(const Parts& p) {
   return ExtFromParts(false, p.significand, p.exponent2);
 }
 
-Extended Apply(Extended value, int k, bool divide) {
-  const Extended f = TenPowerFactor(k);
-  return divide ? Div(value, f) : Mul(value, f);
+Extended Apply(Extended value, Extended factor, bool divide) {
+  return divide ? Div(value, factor) : Mul(value, factor);
 }
 
 }  // namespace
@@ -149,8 +148,15 @@ struct Factors {
   }
 };
 
-Extended TenPowerFactor(int k) {
+namespace {
+const Factors& TheFactors() {
   static const Factors factors;
+  return factors;
+}
+}  // namespace
+
+Extended TenPowerFactor(int k) {
+  const Factors& factors = TheFactors();
   if (k < 32)
     return factors.small[k];
   if (k % 512 == 0) {
@@ -163,19 +169,20 @@ Extended TenPowerFactor(int k) {
 }
 
 Extended ScaleByPowerOfTen(Extended value, int n) {
+  const Factors& factors = TheFactors();
   const bool divide = n < 0;
   const int m = divide ? -n : n;
   if (m % 32 != 0)
-    value = Apply(value, m % 32, divide);
+    value = Apply(value, factors.small[m % 32], divide);
   if ((m / 32) % 16 != 0)
-    value = Apply(value, 32 * ((m / 32) % 16), divide);
+    value = Apply(value, factors.times32[(m / 32) % 16], divide);
   // 10^5120 and beyond do not fit the range: such a divisor is applied in pieces that do, so a
   // quotient that still fits is not lost.
   int j = m / 512;
   for (; j > 9; j -= 9)
-    value = Apply(value, 512 * 9, divide);
+    value = Apply(value, factors.times512[9], divide);
   if (j != 0)
-    value = Apply(value, 512 * j, divide);
+    value = Apply(value, factors.times512[j], divide);
   return value;
 }
 

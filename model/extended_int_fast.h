@@ -149,14 +149,15 @@ inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t
 // remainder: x / y is in (1/2, 2), so the dividend goes 63 or 64 places up (`shifted`).
 inline std::uint64_t QuotientBits(std::uint64_t x, std::uint64_t y, std::uint64_t& below,
                                   bool& shifted) {
-  shifted = x < y;
+  // Which way a quotient goes is a coin toss: masks and shifts, not branches.
+  const auto up = static_cast<std::uint64_t>(x >= y);
+  shifted = up == 0;
   std::uint64_t remainder = 0;
-  const std::uint64_t q = Divide(shifted ? x : x >> 1, shifted ? 0 : x << 63, y, remainder);
-  below = 0;
-  if (remainder != 0) {
-    const std::uint64_t rest = y - remainder;  // 2 remainder against the divisor
-    below = remainder > rest ? kHalf | 1 : remainder == rest ? kHalf : 1;
-  }
+  const std::uint64_t q = Divide(x >> up, (x << 63) & (0 - up), y, remainder);
+  // 2 remainder against the divisor: at least half a unit, and anything but an exact half.
+  const std::uint64_t rest = y - remainder;
+  below = (static_cast<std::uint64_t>(remainder >= rest) << 63) |
+          static_cast<std::uint64_t>(remainder != 0 && remainder != rest);
   return q;
 }
 }  // namespace detail

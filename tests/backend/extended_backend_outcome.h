@@ -96,34 +96,29 @@ Outcome OutcomeOf(Op op, const Operands& in) {
   const E b = B::FromBits(in.b);
   Outcome o;
   auto word = [&o](std::uint64_t w) { o.value.significand = w; };
+  auto truth = [&word](bool r) {
+    volatile bool stored = r;  // stored before the flags are read
+    word(stored);
+  };
   switch (op) {
     case Op::kAdd:
-      o.value = ExtToBits(Add(a, b));
-      break;
     case Op::kSub:
-      o.value = ExtToBits(Sub(a, b));
-      break;
     case Op::kMul:
-      o.value = ExtToBits(Mul(a, b));
-      break;
     case Op::kDiv:
-      o.value = ExtToBits(Div(a, b));
+      o.value = ExtToBits(op == Op::kAdd   ? Add(a, b)
+                          : op == Op::kSub ? Sub(a, b)
+                          : op == Op::kMul ? Mul(a, b)
+                                           : Div(a, b));
       break;
-    case Op::kLess: {
-      volatile bool r = Less(a, b);  // stored before the flags are read
-      word(r);
+    case Op::kLess:
+      truth(Less(a, b));
       break;
-    }
-    case Op::kGreaterEq: {
-      volatile bool r = GreaterEq(a, b);
-      word(r);
+    case Op::kGreaterEq:
+      truth(GreaterEq(a, b));
       break;
-    }
-    case Op::kEqual: {
-      volatile bool r = Equal(a, b);
-      word(r);
+    case Op::kEqual:
+      truth(Equal(a, b));
       break;
-    }
     case Op::kRoundToIntegral:
       o.value = ExtToBits(RoundToIntegral(a));
       break;
