@@ -25,4 +25,4 @@ cd web/test
 npm ci --no-audit --no-fund --loglevel=error
 echo "== The page in headless Chromium:"
 KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
-  KORVANE_SCREENSHOT_DIR="$shots" node --test
+  KORVANE_SCREENSHOT_DIR="$shots" node --test --test-timeout=60000
