@@ -26,10 +26,10 @@ QImage Drawn(QWidget& field) {
 TEST_P(FieldPanelCopy, DrawsAsTheApplicationStyle) {
   QApplication::setCursorFlashTime(0);  // the caret stays shown: no blink between two pictures
   QWidget window;
-  QPalette black = window.palette();
+  window.setAutoFillBackground(true);  // on black, as the program's window
+  QPalette black;
   black.setColor(QPalette::Window, Qt::black);
   window.setPalette(black);
-  window.setAutoFillBackground(true);
   window.resize(200, 60);
   auto* copied = new TEdit(&window);
   auto* drawn = new TEdit(&window);
