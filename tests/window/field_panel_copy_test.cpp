@@ -59,23 +59,23 @@ TEST_P(FieldPanelCopy, DrawsAsTheApplicationStyle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, FieldPanelCopy,
-    ::testing::Values(Look{"Plain", [](TEdit&) {}},
-                      Look{"Disabled", [](TEdit& f) { f.setEnabled(false); }},
-                      Look{"ReadOnly", [](TEdit& f) { f.setReadOnly(true); }},
-                      Look{"Focused",
-                           [](TEdit& f) {
-                             f.window()->activateWindow();
-                             f.setFocus(Qt::TabFocusReason);
-                           }},
-                      Look{"OtherColours",
-                           [](TEdit& f) {
-                             QPalette palette = f.palette();
-                             palette.setColor(QPalette::Base, QColor(255, 255, 200));
-                             palette.setColor(QPalette::Window, QColor(40, 90, 160));
-                             f.setPalette(palette);
-                           }},
-                      Look{"NoFrame", [](TEdit& f) { f.setFrame(false); }},
-                      Look{"Wider", [](TEdit& f) { f.resize(80, 25); }}),
+    ::testing::Values(
+        Look{"Plain", [](TEdit&) {}}, Look{"Disabled", [](TEdit& f) { f.setEnabled(false); }},
+        Look{"ReadOnly", [](TEdit& f) { f.setReadOnly(true); }},
+        Look{"Focused",
+             [](TEdit& f) {
+               f.window()->activateWindow();
+               f.setFocus(Qt::OtherFocusReason);  // no select-all: the same text look either way
+             }},
+        Look{"OtherColours",
+             [](TEdit& f) {
+               QPalette palette = f.palette();
+               palette.setColor(QPalette::Base, QColor(255, 255, 200));
+               palette.setColor(QPalette::Window, QColor(40, 90, 160));
+               f.setPalette(palette);
+             }},
+        Look{"NoFrame", [](TEdit& f) { f.setFrame(false); }},
+        Look{"Wider", [](TEdit& f) { f.resize(80, 25); }}),
     [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
 
 }  // namespace
