@@ -7,6 +7,7 @@
 #include <QMoveEvent>
 
 #include "accessible_roles.h"
+#include "built_in_image.h"
 #include "design_fonts.h"
 #include "edit_field.h"
 #include "locale_separator.h"
@@ -63,7 +64,7 @@ TImage* MakePicture(QWidget* parent, const char* name, int left, const char* res
   auto* picture = new TImage(parent);
   picture->setObjectName(QLatin1String(name));
   picture->setAccessibleName(QString::fromUtf8(accessibleName));
-  picture->SetPicture(QImage(QString::fromUtf8(resource)));
+  picture->SetPicture(ui::ReadBuiltInImage(QString::fromUtf8(resource), "bmp"));
   picture->move(left, 136);
   return picture;
 }

@@ -3,6 +3,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "field_panel_style.h"
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+  setStyle(ui::FieldStyle());
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
   if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty()) {

@@ -8,7 +8,7 @@ class TEdit : public QLineEdit {
   Q_OBJECT
 
  public:
-  explicit TEdit(QWidget* parent) : QLineEdit(parent) {}
+  explicit TEdit(QWidget* parent);
 
   // While nothing but the window's own background lies under the field, the field paints that
   // background itself where its frame is translucent, so a change of its text repaints the field

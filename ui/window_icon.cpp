@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QPixmap>
+
+#include "built_in_image.h"
 
 namespace ui {
 
 void SetWindowIcon() {
   QIcon icon;
   for (const QFileInfo& picture : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-    icon.addFile(picture.filePath());
+    icon.addPixmap(QPixmap::fromImage(ReadBuiltInImage(picture.filePath(), "png")));
   QApplication::setWindowIcon(icon);
 }
 

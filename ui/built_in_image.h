@@ -1,0 +1,12 @@
+// Reads a picture built into the program, whose format is known: no image plugin is asked
+// whether it reads the format better (asking loads every plugin on the system, for nothing).
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace ui {
+
+QImage ReadBuiltInImage(const QString& path, const char* format);
+
+}  // namespace ui
