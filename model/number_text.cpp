@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::uint64_t k1e15 = 1'000'000'000'000'000u;
 constexpr std::uint64_t k1e17 = 100'000'000'000'000'000u;
+constexpr std::uint64_t k1e18 = 10 * k1e17;
 
 // The 18 working digits of |x| (x finite, non-zero) and the decimal exponent E of 0.d1d2... x 10^E.
 struct Digits18 {
@@ -26,9 +27,10 @@ struct Digits18 {
 Digits18 EighteenDigits(Extended x) {
   int e = ((Exponent2(x) * 19728) >> 16) + 1;  // >> floors: an estimate, one off at times
   Extended scaled = RoundToIntegral(ScaleByPowerOfTen(x, 18 - e));
-  const Extended limit = TenPowerFactor(18);
+  // Both powers are exact integers: the same values as the table's, without a look-up.
+  const Extended limit = ExtFromInt(static_cast<std::int64_t>(k1e18)), ten = ExtFromInt(10);
   while (GreaterEq(scaled, limit)) {
-    scaled = RoundToIntegral(Div(scaled, TenPowerFactor(1)));
+    scaled = RoundToIntegral(Div(scaled, ten));
     ++e;
   }
   auto n = static_cast<std::uint64_t>(RoundToInt64(scaled));
@@ -73,20 +75,16 @@ int FifteenDigits(std::uint64_t q, char* digits) {
 
 std::size_t FloatToStr(Extended value, char32_t separator,
                        std::span<char, kFloatTextCapacity> out) {
-  char* p = out.data();
-  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
-  if (IsNaN(value)) {
-    put("NAN");
-    return 3;
-  }
-  if (IsInf(value)) {
-    put("INF");
-    return 3;
-  }
-  if (IsZero(value)) {
-    *p = '0';
-    return 1;
-  }
+  auto put = [&out](std::string_view text) {
+    std::copy(text.begin(), text.end(), out.data());
+    return text.size();
+  };
+  if (IsNaN(value))
+    return put("NAN");
+  if (IsInf(value))
+    return put("INF");
+  if (IsZero(value))
+    return put("0");
 
   const Digits18 d18 = EighteenDigits(Abs(value));
   std::uint64_t q = d18.n / 1000;  // 15 digits; the 16th decides, the 17th and 18th do not
@@ -97,38 +95,53 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     q /= 10;
     ++e;
   }
-  char digits[15];
+  // The text is put together from copies of one fixed size each, into a scratch buffer wider than
+  // any of them reach, and handed over whole: no copy of a variable length. Bytes past a copied
+  // part's own are overwritten by the next part or lie beyond the text.
+  char digits[32] = {};
   const int count = FifteenDigits(q, digits);  // exactly 15 digits: q >= 10^14
-  const std::string_view all(digits, static_cast<std::size_t>(count));
-
   const Utf8Char sepChar(separator);
-  const std::string_view sep = sepChar.View();
-  if (SignBit(value))
-    *p++ = '-';
+  const std::size_t sepSize = sepChar.View().size();
+  auto copy16 = [](char* to, const char* from) { std::memcpy(to, from, 16); };
+  auto copySep = [&sepChar](char* to) { std::memcpy(to, sepChar.Padded(), 4); };
+  char text[64];
+  char* p = text;
+  *p = '-';
+  p += SignBit(value) ? 1 : 0;
   if (e >= -3 && e <= 15) {
     if (e <= 0) {
       *p++ = '0';
-      put(sep);
-      p = std::fill_n(p, -e, '0');
-      put(all);
+      copySep(p);
+      p += sepSize;
+      std::memcpy(p, "000", 3);
+      p += -e;
+      copy16(p, digits);
+      p += count;
     } else if (count <= e) {
-      put(all);
-      p = std::fill_n(p, e - count, '0');
+      copy16(p, digits);
+      copy16(p + count, "0000000000000000");
+      p += e;
     } else {
-      put(all.substr(0, static_cast<std::size_t>(e)));
-      put(sep);
-      put(all.substr(static_cast<std::size_t>(e)));
+      copy16(p, digits);
+      p += e;
+      copySep(p);
+      p += sepSize;
+      copy16(p, digits + e);
+      p += count - e;
     }
   } else {
     *p++ = digits[0];
     if (count > 1) {
-      put(sep);
-      put(all.substr(1));
+      copySep(p);
+      p += sepSize;
+      copy16(p, digits + 1);
+      p += count - 1;
     }
     *p++ = 'E';
-    p = std::to_chars(p, out.data() + out.size(), e - 1).ptr;
+    p = std::to_chars(p, text + sizeof text, e - 1).ptr;
   }
-  return static_cast<std::size_t>(p - out.data());
+  std::memcpy(out.data(), text, kFloatTextCapacity);
+  return static_cast<std::size_t>(p - text);
 }
 
 std::string FloatToStr(Extended value, char32_t separator) {
