@@ -55,20 +55,25 @@ inline std::uint64_t EightDigits(std::uint32_t n) {
   return tens | ((twos - tens * 10) << 8);
 }
 
-// The 15 digits of 10^14 <= q < 10^15 into digits[0..14]; returns how many are left without the
-// trailing zeros.
-int FifteenDigits(std::uint64_t q, char* digits) {
+__extension__ typedef unsigned __int128 U128;
+
+// The 15 digits of 10^14 <= q < 10^15 as text in one register, the first digit in the lowest
+// byte and a zero byte above the last, and how many are left without the trailing zeros.
+struct Fifteen {
+  U128 text;
+  int count;
+};
+
+Fifteen FifteenDigits(std::uint64_t q) {
   constexpr std::uint64_t kAscii = 0x3030303030303030u;
   const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(q / 100'000'000));
   const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(q % 100'000'000));
   // The high part has 7 digits: its leading zero byte goes, and the low part's 8 follow.
-  const std::uint64_t highText = (high | kAscii) >> 8, lowText = low | kAscii;
-  std::memcpy(digits, &highText, 8);
-  std::memcpy(digits + 7, &lowText, 8);
+  const U128 text = (U128{low | kAscii} << 56) | ((high | kAscii) >> 8);
   // The last digit is the highest byte: trailing zero digits are leading zero bytes.
   if (low != 0)
-    return 15 - std::countl_zero(low) / 8;
-  return 7 - std::countl_zero(high) / 8;
+    return {text, 15 - std::countl_zero(low) / 8};
+  return {text, 7 - std::countl_zero(high) / 8};
 }
 
 }  // namespace
@@ -95,53 +100,57 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     q /= 10;
     ++e;
   }
-  // The text is put together from copies of one fixed size each, into a scratch buffer wider than
-  // any of them reach, and handed over whole: no copy of a variable length. Bytes past a copied
-  // part's own are overwritten by the next part or lie beyond the text.
-  char digits[32] = {};
-  const int count = FifteenDigits(q, digits);  // exactly 15 digits: q >= 10^14
+  // The text goes out in stores of one fixed size each, from registers: the digits from `digits`
+  // shifted down to the first wanted, the separator padded to four bytes. A store may reach past
+  // its part, into bytes the next part overwrites or past the text's end (kFloatTextCapacity
+  // leaves room for that).
+  const Fifteen digits = FifteenDigits(q);  // exactly 15 digits: q >= 10^14
+  const int count = digits.count;
   const Utf8Char sepChar(separator);
   const std::size_t sepSize = sepChar.View().size();
-  auto copy16 = [](char* to, const char* from) { std::memcpy(to, from, 16); };
-  auto copySep = [&sepChar](char* to) { std::memcpy(to, sepChar.Padded(), 4); };
-  char text[64];
-  char* p = text;
+  std::uint32_t sepBytes = 0;
+  std::memcpy(&sepBytes, sepChar.Padded(), 4);
+  auto digitsFrom = [&digits](char* to, int first) {
+    const U128 text = digits.text >> (8 * first);
+    std::memcpy(to, &text, 16);
+  };
+  auto putSep = [sepBytes](char* to) { std::memcpy(to, &sepBytes, 4); };
+  char* p = out.data();
   *p = '-';
   p += SignBit(value) ? 1 : 0;
   if (e >= -3 && e <= 15) {
     if (e <= 0) {
       *p++ = '0';
-      copySep(p);
+      putSep(p);
       p += sepSize;
       std::memcpy(p, "000", 3);
       p += -e;
-      copy16(p, digits);
+      digitsFrom(p, 0);
       p += count;
     } else if (count <= e) {
-      copy16(p, digits);
-      copy16(p + count, "0000000000000000");
+      digitsFrom(p, 0);
+      std::memcpy(p + count, "0000000000000000", 16);
       p += e;
     } else {
-      copy16(p, digits);
+      digitsFrom(p, 0);
       p += e;
-      copySep(p);
+      putSep(p);
       p += sepSize;
-      copy16(p, digits + e);
+      digitsFrom(p, e);
       p += count - e;
     }
   } else {
-    *p++ = digits[0];
+    *p++ = static_cast<char>(digits.text);
     if (count > 1) {
-      copySep(p);
+      putSep(p);
       p += sepSize;
-      copy16(p, digits + 1);
+      digitsFrom(p, 1);
       p += count - 1;
     }
     *p++ = 'E';
-    p = std::to_chars(p, text + sizeof text, e - 1).ptr;
+    p = std::to_chars(p, out.data() + out.size(), e - 1).ptr;
   }
-  std::memcpy(out.data(), text, kFloatTextCapacity);
-  return static_cast<std::size_t>(p - text);
+  return static_cast<std::size_t>(p - out.data());
 }
 
 std::string FloatToStr(Extended value, char32_t separator) {
