@@ -24,22 +24,53 @@ struct Digits18 {
   int exponent;
 };
 
+// An estimate one too high leaves 17 digits: they are the leading digits, so a zero follows.
+Digits18 Eighteen(std::uint64_t n, int e) {
+  while (n < k1e17) {
+    n *= 10;
+    --e;
+  }
+  return {n, e};
+}
+
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+// The integer back-end takes the rounded scaled value as an integer at once, below 2^64 unless
+// the estimate is two too low. The fix-up's Div by 10 of such an n keeps 3 bits or more below
+// the point (n / 10 < 2^61), too many for a tenth r / 10 to round to one half or across it, so
+// rounding that quotient to an integer is rounding n / 10 halves to even.
+bool ScaledAsInteger(Extended scaled, std::uint64_t& n) {
+  namespace d = integer::detail;
+  const ExtBits b = ExtToBits(scaled);
+  if (!d::IsNormal(b) || d::ExponentOf(b) > 63)
+    return false;
+  n = d::ExponentOf(b) == 63 ? b.significand : d::RoundedMagnitude(b);
+  return true;
+}
+
+std::uint64_t TenthHalvesToEven(std::uint64_t n) {
+  const std::uint64_t q = n / 10, r = n % 10;
+  return q + ((r > 5 || (r == 5 && (q & 1))) ? 1 : 0);
+}
+#endif
+
 Digits18 EighteenDigits(Extended x) {
   int e = ((Exponent2(x) * 19728) >> 16) + 1;  // >> floors: an estimate, one off at times
-  Extended scaled = RoundToIntegral(ScaleByPowerOfTen(x, 18 - e));
+  const Extended product = ScaleByPowerOfTen(x, 18 - e);
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+  if (std::uint64_t n = 0; ScaledAsInteger(product, n)) {
+    for (; n >= k1e18; ++e)
+      n = TenthHalvesToEven(n);
+    return Eighteen(n, e);
+  }
+#endif
+  Extended scaled = RoundToIntegral(product);
   // Both powers are exact integers: the same values as the table's, without a look-up.
   const Extended limit = ExtFromInt(static_cast<std::int64_t>(k1e18)), ten = ExtFromInt(10);
   while (GreaterEq(scaled, limit)) {
     scaled = RoundToIntegral(Div(scaled, ten));
     ++e;
   }
-  auto n = static_cast<std::uint64_t>(RoundToInt64(scaled));
-  // An estimate one too high leaves 17 digits: they are the leading digits, so a zero follows.
-  while (n < k1e17) {
-    n *= 10;
-    --e;
-  }
-  return {n, e};
+  return Eighteen(static_cast<std::uint64_t>(RoundToInt64(scaled)), e);
 }
 
 static_assert(std::endian::native == std::endian::little, "digits are packed first byte first");
