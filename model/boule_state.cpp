@@ -11,9 +11,7 @@ Extended Checked(Extended r) {
   return r;
 }
 
-Extended Ext(double d) {
-  return ExtFromDouble(d);
-}
+Extended Ext(double d) { return ExtFromDouble(d); }
 
 }  // namespace
 
@@ -52,8 +50,7 @@ void ApplyImpact(TBouleState& s) {
 
 bool Step(TBouleState& s, std::int32_t width1) {
   Advance(s);
-  if (!InContact(s, width1))
-    return false;
+  if (!InContact(s, width1)) return false;
   ApplyImpact(s);
   return true;
 }
@@ -70,10 +67,8 @@ std::int32_t ToPixels(Extended metres) {
   const Extended product = Checked(Mul(metres, ExtFromInt(PixelsPerMetre)));
   const std::int64_t column = RoundToInt64(product);
   RaiseFpErrors();
-  if (column > MaxColumn)
-    return MaxColumn;
-  if (column < -MaxColumn)
-    return -MaxColumn;
+  if (column > MaxColumn) return MaxColumn;
+  if (column < -MaxColumn) return -MaxColumn;
   return static_cast<std::int32_t>(column);
 }
 

@@ -32,14 +32,11 @@ inline Extended Result(long double x) {
 }
 }  // namespace detail
 
-inline bool HasFpErrors() {
-  return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-}
+inline bool HasFpErrors() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
 // Only these three flags are ever read, and reading them costs far less than rewriting the
 // floating-point environment: clear only when one of them is set.
 inline void ClearFpErrors() {
-  if (HasFpErrors())
-    std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  if (HasFpErrors()) std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
 inline unsigned FpErrorFlags() {
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
@@ -67,12 +64,8 @@ inline Extended ExtFromBits(ExtBits b) {
   return detail::Result(v);
 }
 
-inline Extended ExtFromDouble(double d) {
-  return detail::Result(static_cast<long double>(d));
-}
-inline Extended ExtFromInt(std::int64_t i) {
-  return detail::Result(static_cast<long double>(i));
-}
+inline Extended ExtFromDouble(double d) { return detail::Result(static_cast<long double>(d)); }
+inline Extended ExtFromInt(std::int64_t i) { return detail::Result(static_cast<long double>(i)); }
 
 inline Extended Add(Extended a, Extended b) {
   return detail::Result(detail::Pinned(a.v) + detail::Pinned(b.v));
@@ -86,12 +79,8 @@ inline Extended Mul(Extended a, Extended b) {
 inline Extended Div(Extended a, Extended b) {
   return detail::Result(detail::Pinned(a.v) / detail::Pinned(b.v));
 }
-inline Extended Neg(Extended a) {
-  return Extended{-a.v};
-}
-inline Extended Abs(Extended a) {
-  return Extended{std::fabs(a.v)};
-}
+inline Extended Neg(Extended a) { return Extended{-a.v}; }
+inline Extended Abs(Extended a) { return Extended{std::fabs(a.v)}; }
 
 // Round to an integral value, halves to even (the default rounding mode).
 inline Extended RoundToIntegral(Extended a) {
@@ -110,28 +99,14 @@ inline double ToDouble(Extended a) {
   return r;
 }
 
-inline bool Less(Extended a, Extended b) {
-  return a.v < b.v;
-}
-inline bool GreaterEq(Extended a, Extended b) {
-  return a.v >= b.v;
-}
-inline bool Equal(Extended a, Extended b) {
-  return a.v == b.v;
-}
+inline bool Less(Extended a, Extended b) { return a.v < b.v; }
+inline bool GreaterEq(Extended a, Extended b) { return a.v >= b.v; }
+inline bool Equal(Extended a, Extended b) { return a.v == b.v; }
 
-inline bool IsZero(Extended a) {
-  return a.v == 0.0L;
-}
-inline bool IsNaN(Extended a) {
-  return std::isnan(a.v);
-}
-inline bool IsInf(Extended a) {
-  return std::isinf(a.v);
-}
-inline bool SignBit(Extended a) {
-  return std::signbit(a.v);
-}
+inline bool IsZero(Extended a) { return a.v == 0.0L; }
+inline bool IsNaN(Extended a) { return std::isnan(a.v); }
+inline bool IsInf(Extended a) { return std::isinf(a.v); }
+inline bool SignBit(Extended a) { return std::signbit(a.v); }
 
 // The exponent b of a finite non-zero value: value = m x 2^b with 1 <= m < 2.
 inline int Exponent2(Extended a) {
