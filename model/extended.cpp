@@ -1,6 +1,7 @@
 #include "extended.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -168,7 +169,57 @@ Extended TenPowerFactor(int k) {
   return factors.times32[k / 32];
 }
 
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+namespace {
+
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> ReciprocalsOf(const Parts (&table)[N]) {
+  std::array<std::uint64_t, N> reciprocals{};
+  for (std::size_t i = 0; i < N; ++i)
+    reciprocals[i] = integer::detail::ReciprocalOf(table[i].significand);
+  return reciprocals;
+}
+constexpr auto kSmallReciprocals = ReciprocalsOf(kSmall);
+constexpr auto kTimes32Reciprocals = ReciprocalsOf(kTimes32);
+constexpr auto kTimes512Reciprocals = ReciprocalsOf(kTimes512);
+
+// The integer back-end's shortcut for a normal value and a normal result: every factor is at
+// least 1, so each rounded partial result lies between the value and the result and is normal
+// too. The same roundings then run on the parts alone, with no range checks or flags in between,
+// and the divisions by a precomputed reciprocal; false leaves the case to the general path.
+bool ScaledNormal(Extended value, int n, Extended& result) {
+  namespace d = integer::detail;
+  const bool divide = n < 0;
+  const int m = divide ? -n : n;
+  if (!d::IsNormal(value.bits) || m / 512 > 9)
+    return false;
+  d::Wide w{value.bits.significand, static_cast<int>(d::BiasedOf(value.bits))};
+  auto apply = [&w, divide](const Parts& factor, std::uint64_t reciprocal) {
+    const int biased = factor.exponent2 + 63 + kExtBias;
+    w = divide ? d::QuotientByReciprocal(w, factor.significand, reciprocal, biased)
+               : d::Product(w, factor.significand, biased);
+  };
+  if (m % 32 != 0)
+    apply(kSmall[m % 32], kSmallReciprocals[m % 32]);
+  if ((m / 32) % 16 != 0)
+    apply(kTimes32[(m / 32) % 16], kTimes32Reciprocals[(m / 32) % 16]);
+  if (m / 512 != 0)
+    apply(kTimes512[m / 512], kTimes512Reciprocals[m / 512]);
+  if (!d::InNormalRange(w.biased))
+    return false;
+  const auto sign = static_cast<std::uint16_t>(value.bits.signExponent & kExtSignBit);
+  result = ExtFromBits({w.significand, static_cast<std::uint16_t>(sign | w.biased)});
+  return true;
+}
+
+}  // namespace
+#endif
+
 Extended ScaleByPowerOfTen(Extended value, int n) {
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+  if (Extended result; ScaledNormal(value, n, result))
+    return result;
+#endif
   const Factors& factors = TheFactors();
   const bool divide = n < 0;
   const int m = divide ? -n : n;

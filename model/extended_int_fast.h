@@ -37,19 +37,36 @@ inline bool RoundsUp(std::uint64_t kept, std::uint64_t below) {
   return below > kHalf || (below == kHalf && (kept & 1));
 }
 
-// m (top bit set) and the bits below it rounded to nearest even; false when the result is not a
-// normal value (the general path decides then).
-inline bool RoundedNormal(std::uint16_t sign, std::uint64_t m, std::uint64_t below, int biased,
-                          Extended& result) {
+// A magnitude as a significand (top bit set) and a biased exponent that may lie outside the
+// normal range: callers that chain roundings check the range once, at the end.
+struct Wide {
+  std::uint64_t significand;
+  int biased;
+};
+
+inline bool InNormalRange(int biased) {
+  return static_cast<unsigned>(biased - 1) < kMaxNormalBiased;
+}
+
+// m (top bit set) and the bits below it rounded to nearest even.
+inline Wide NearestEven(std::uint64_t m, std::uint64_t below, int biased) {
   // Whether to round up is a coin toss: computed, not branched on.
   m += static_cast<std::uint64_t>(below > kHalf) | (static_cast<std::uint64_t>(below == kHalf) & m);
   if (m == 0) {
     m = kTopBit;
     ++biased;
   }
-  if (static_cast<unsigned>(biased - 1) >= kMaxNormalBiased)
+  return {m, biased};
+}
+
+// The same as a value; false when the result is not a normal value (the general path decides
+// then).
+inline bool RoundedNormal(std::uint16_t sign, std::uint64_t m, std::uint64_t below, int biased,
+                          Extended& result) {
+  const Wide w = NearestEven(m, below, biased);
+  if (!InNormalRange(w.biased))
     return false;
-  result = {{m, static_cast<std::uint16_t>(sign | biased)}};
+  result = {{w.significand, static_cast<std::uint16_t>(sign | w.biased)}};
   return true;
 }
 
@@ -110,19 +127,26 @@ inline Extended Sub(Extended a, Extended b) {
   return detail::Sum(a, b, true);
 }
 
+namespace detail {
+// The rounded product of two magnitudes.
+inline Wide Product(Wide a, std::uint64_t significand, int biased) {
+  U128 p = U128{a.significand} * significand;   // [2^126, 2^128)
+  const auto top = static_cast<int>(p >> 127);  // the product's top bit, or one place below
+  p <<= 1 - top;
+  return NearestEven(static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p),
+                     a.biased + biased - kExtBias + top);
+}
+}  // namespace detail
+
 inline Extended Mul(Extended a, Extended b) {
   if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits)) {
     const auto sign =
         static_cast<std::uint16_t>((a.bits.signExponent ^ b.bits.signExponent) & kExtSignBit);
-    detail::U128 p = detail::U128{a.bits.significand} * b.bits.significand;  // [2^126, 2^128)
-    const auto top = static_cast<int>(p >> 127);  // the product's top bit, or one place below
-    p <<= 1 - top;
-    const int biased =
-        static_cast<int>(detail::BiasedOf(a.bits) + detail::BiasedOf(b.bits)) - kExtBias + top;
-    Extended r;
-    if (detail::RoundedNormal(sign, static_cast<std::uint64_t>(p >> 64),
-                              static_cast<std::uint64_t>(p), biased, r))
-      return r;
+    const detail::Wide p =
+        detail::Product({a.bits.significand, static_cast<int>(detail::BiasedOf(a.bits))},
+                        b.bits.significand, static_cast<int>(detail::BiasedOf(b.bits)));
+    if (detail::InNormalRange(p.biased))
+      return {{p.significand, static_cast<std::uint16_t>(sign | p.biased)}};
   }
   return detail::MulAny(a, b);
 }
@@ -145,20 +169,69 @@ inline std::uint64_t Divide(std::uint64_t high, std::uint64_t low, std::uint64_t
 }
 #endif
 
+// The same by a precomputed reciprocal of d (top bit set), ReciprocalOf(d): two products and at
+// most two corrections give the exact quotient and remainder (Moller and Granlund's 2-by-1
+// division by an invariant divisor), far cheaper than the instruction.
+inline std::uint64_t DivideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                        std::uint64_t reciprocal, std::uint64_t& remainder) {
+  const U128 estimate = U128{reciprocal} * high + ((U128{high} << 64) | low);
+  std::uint64_t q = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  std::uint64_t r = low - q * d;
+  if (r > static_cast<std::uint64_t>(estimate)) {
+    --q;
+    r += d;
+  }
+  if (r >= d) {
+    ++q;
+    r -= d;
+  }
+  remainder = r;
+  return q;
+}
+
+// floor((2^128 - 1) / d) - 2^64 for d with its top bit set: the quotient lies in [2^64, 2^65), so
+// dropping its top bit subtracts 2^64.
+constexpr std::uint64_t ReciprocalOf(std::uint64_t d) {
+  return static_cast<std::uint64_t>(~U128{0} / d);
+}
+
 // 64 quotient bits of two significands (top bits set) and the bits below them from the
 // remainder: x / y is in (1/2, 2), so the dividend goes 63 or 64 places up (`shifted`).
-inline std::uint64_t QuotientBits(std::uint64_t x, std::uint64_t y, std::uint64_t& below,
-                                  bool& shifted) {
+// divideByY(high, low, remainder) divides exactly by y.
+template <class DivideByY>
+inline std::uint64_t QuotientBitsBy(std::uint64_t x, std::uint64_t y, std::uint64_t& below,
+                                    bool& shifted, DivideByY divideByY) {
   // Which way a quotient goes is a coin toss: masks and shifts, not branches.
   const auto up = static_cast<std::uint64_t>(x >= y);
   shifted = up == 0;
   std::uint64_t remainder = 0;
-  const std::uint64_t q = Divide(x >> up, (x << 63) & (0 - up), y, remainder);
+  const std::uint64_t q = divideByY(x >> up, (x << 63) & (0 - up), remainder);
   // 2 remainder against the divisor: at least half a unit, and anything but an exact half.
   const std::uint64_t rest = y - remainder;
   below = (static_cast<std::uint64_t>(remainder >= rest) << 63) |
           static_cast<std::uint64_t>(remainder != 0 && remainder != rest);
   return q;
+}
+
+inline std::uint64_t QuotientBits(std::uint64_t x, std::uint64_t y, std::uint64_t& below,
+                                  bool& shifted) {
+  return QuotientBitsBy(x, y, below, shifted,
+                        [y](std::uint64_t high, std::uint64_t low, std::uint64_t& remainder) {
+                          return Divide(high, low, y, remainder);
+                        });
+}
+
+// The rounded quotient of a magnitude by a divisor given with its reciprocal.
+inline Wide QuotientByReciprocal(Wide a, std::uint64_t significand, std::uint64_t reciprocal,
+                                 int biased) {
+  std::uint64_t below = 0;
+  bool shifted = false;
+  const std::uint64_t q = QuotientBitsBy(
+      a.significand, significand, below, shifted,
+      [significand, reciprocal](std::uint64_t high, std::uint64_t low, std::uint64_t& remainder) {
+        return DivideByReciprocal(high, low, significand, reciprocal, remainder);
+      });
+  return NearestEven(q, below, a.biased - biased + kExtBias - (shifted ? 1 : 0));
 }
 }  // namespace detail
 

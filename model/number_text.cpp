@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::uint64_t k1e15 = 1'000'000'000'000'000u;
 constexpr std::uint64_t k1e17 = 100'000'000'000'000'000u;
+constexpr std::uint64_t k1e18 = 10 * k1e17;
 
 // The 18 working digits of |x| (x finite, non-zero) and the decimal exponent E of 0.d1d2... x 10^E.
 struct Digits18 {
@@ -23,21 +24,53 @@ struct Digits18 {
   int exponent;
 };
 
-Digits18 EighteenDigits(Extended x) {
-  int e = ((Exponent2(x) * 19728) >> 16) + 1;  // >> floors: an estimate, one off at times
-  Extended scaled = RoundToIntegral(ScaleByPowerOfTen(x, 18 - e));
-  const Extended limit = TenPowerFactor(18);
-  while (GreaterEq(scaled, limit)) {
-    scaled = RoundToIntegral(Div(scaled, TenPowerFactor(1)));
-    ++e;
-  }
-  auto n = static_cast<std::uint64_t>(RoundToInt64(scaled));
-  // An estimate one too high leaves 17 digits: they are the leading digits, so a zero follows.
+// An estimate one too high leaves 17 digits: they are the leading digits, so a zero follows.
+Digits18 Eighteen(std::uint64_t n, int e) {
   while (n < k1e17) {
     n *= 10;
     --e;
   }
   return {n, e};
+}
+
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+// The integer back-end takes the rounded scaled value as an integer at once, below 2^64 unless
+// the estimate is two too low. The fix-up's Div by 10 of such an n keeps 3 bits or more below
+// the point (n / 10 < 2^61), too many for a tenth r / 10 to round to one half or across it, so
+// rounding that quotient to an integer is rounding n / 10 halves to even.
+bool ScaledAsInteger(Extended scaled, std::uint64_t& n) {
+  namespace d = integer::detail;
+  const ExtBits b = ExtToBits(scaled);
+  if (!d::IsNormal(b) || d::ExponentOf(b) > 63)
+    return false;
+  n = d::ExponentOf(b) == 63 ? b.significand : d::RoundedMagnitude(b);
+  return true;
+}
+
+std::uint64_t TenthHalvesToEven(std::uint64_t n) {
+  const std::uint64_t q = n / 10, r = n % 10;
+  return q + ((r > 5 || (r == 5 && (q & 1))) ? 1 : 0);
+}
+#endif
+
+Digits18 EighteenDigits(Extended x) {
+  int e = ((Exponent2(x) * 19728) >> 16) + 1;  // >> floors: an estimate, one off at times
+  const Extended product = ScaleByPowerOfTen(x, 18 - e);
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+  if (std::uint64_t n = 0; ScaledAsInteger(product, n)) {
+    for (; n >= k1e18; ++e)
+      n = TenthHalvesToEven(n);
+    return Eighteen(n, e);
+  }
+#endif
+  Extended scaled = RoundToIntegral(product);
+  // Both powers are exact integers: the same values as the table's, without a look-up.
+  const Extended limit = ExtFromInt(static_cast<std::int64_t>(k1e18)), ten = ExtFromInt(10);
+  while (GreaterEq(scaled, limit)) {
+    scaled = RoundToIntegral(Div(scaled, ten));
+    ++e;
+  }
+  return Eighteen(static_cast<std::uint64_t>(RoundToInt64(scaled)), e);
 }
 
 static_assert(std::endian::native == std::endian::little, "digits are packed first byte first");
@@ -53,40 +86,41 @@ inline std::uint64_t EightDigits(std::uint32_t n) {
   return tens | ((twos - tens * 10) << 8);
 }
 
-// The 15 digits of 10^14 <= q < 10^15 into digits[0..14]; returns how many are left without the
-// trailing zeros.
-int FifteenDigits(std::uint64_t q, char* digits) {
+__extension__ typedef unsigned __int128 U128;
+
+// The 15 digits of 10^14 <= q < 10^15 as text in one register, the first digit in the lowest
+// byte and a zero byte above the last, and how many are left without the trailing zeros.
+struct Fifteen {
+  U128 text;
+  int count;
+};
+
+Fifteen FifteenDigits(std::uint64_t q) {
   constexpr std::uint64_t kAscii = 0x3030303030303030u;
   const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(q / 100'000'000));
   const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(q % 100'000'000));
   // The high part has 7 digits: its leading zero byte goes, and the low part's 8 follow.
-  const std::uint64_t highText = (high | kAscii) >> 8, lowText = low | kAscii;
-  std::memcpy(digits, &highText, 8);
-  std::memcpy(digits + 7, &lowText, 8);
+  const U128 text = (U128{low | kAscii} << 56) | ((high | kAscii) >> 8);
   // The last digit is the highest byte: trailing zero digits are leading zero bytes.
   if (low != 0)
-    return 15 - std::countl_zero(low) / 8;
-  return 7 - std::countl_zero(high) / 8;
+    return {text, 15 - std::countl_zero(low) / 8};
+  return {text, 7 - std::countl_zero(high) / 8};
 }
 
 }  // namespace
 
 std::size_t FloatToStr(Extended value, char32_t separator,
                        std::span<char, kFloatTextCapacity> out) {
-  char* p = out.data();
-  auto put = [&p](std::string_view text) { p = std::copy(text.begin(), text.end(), p); };
-  if (IsNaN(value)) {
-    put("NAN");
-    return 3;
-  }
-  if (IsInf(value)) {
-    put("INF");
-    return 3;
-  }
-  if (IsZero(value)) {
-    *p = '0';
-    return 1;
-  }
+  auto put = [&out](std::string_view text) {
+    std::copy(text.begin(), text.end(), out.data());
+    return text.size();
+  };
+  if (IsNaN(value))
+    return put("NAN");
+  if (IsInf(value))
+    return put("INF");
+  if (IsZero(value))
+    return put("0");
 
   const Digits18 d18 = EighteenDigits(Abs(value));
   std::uint64_t q = d18.n / 1000;  // 15 digits; the 16th decides, the 17th and 18th do not
@@ -97,33 +131,52 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     q /= 10;
     ++e;
   }
-  char digits[15];
-  const int count = FifteenDigits(q, digits);  // exactly 15 digits: q >= 10^14
-  const std::string_view all(digits, static_cast<std::size_t>(count));
-
+  // The text goes out in stores of one fixed size each, from registers: the digits from `digits`
+  // shifted down to the first wanted, the separator padded to four bytes. A store may reach past
+  // its part, into bytes the next part overwrites or past the text's end (kFloatTextCapacity
+  // leaves room for that).
+  const Fifteen digits = FifteenDigits(q);  // exactly 15 digits: q >= 10^14
+  const int count = digits.count;
   const Utf8Char sepChar(separator);
-  const std::string_view sep = sepChar.View();
-  if (SignBit(value))
-    *p++ = '-';
+  const std::size_t sepSize = sepChar.View().size();
+  std::uint32_t sepBytes = 0;
+  std::memcpy(&sepBytes, sepChar.Padded(), 4);
+  auto digitsFrom = [&digits](char* to, int first) {
+    const U128 text = digits.text >> (8 * first);
+    std::memcpy(to, &text, 16);
+  };
+  auto putSep = [sepBytes](char* to) { std::memcpy(to, &sepBytes, 4); };
+  char* p = out.data();
+  *p = '-';
+  p += SignBit(value) ? 1 : 0;
   if (e >= -3 && e <= 15) {
     if (e <= 0) {
       *p++ = '0';
-      put(sep);
-      p = std::fill_n(p, -e, '0');
-      put(all);
+      putSep(p);
+      p += sepSize;
+      std::memcpy(p, "000", 3);
+      p += -e;
+      digitsFrom(p, 0);
+      p += count;
     } else if (count <= e) {
-      put(all);
-      p = std::fill_n(p, e - count, '0');
+      digitsFrom(p, 0);
+      std::memcpy(p + count, "0000000000000000", 16);
+      p += e;
     } else {
-      put(all.substr(0, static_cast<std::size_t>(e)));
-      put(sep);
-      put(all.substr(static_cast<std::size_t>(e)));
+      digitsFrom(p, 0);
+      p += e;
+      putSep(p);
+      p += sepSize;
+      digitsFrom(p, e);
+      p += count - e;
     }
   } else {
-    *p++ = digits[0];
+    *p++ = static_cast<char>(digits.text);
     if (count > 1) {
-      put(sep);
-      put(all.substr(1));
+      putSep(p);
+      p += sepSize;
+      digitsFrom(p, 1);
+      p += count - 1;
     }
     *p++ = 'E';
     p = std::to_chars(p, out.data() + out.size(), e - 1).ptr;

@@ -38,7 +38,9 @@ std::string FloatToStr(Extended value, char32_t separator);
 // most a sign, "0", the separator, 3 zeros and 15 digits.
 inline constexpr std::size_t kLongestFloatText = 1 + 1 + 4 + 14 + 2 + 4;
 // The same text into a buffer of kFloatTextCapacity bytes, without allocating; returns its length.
-inline constexpr std::size_t kFloatTextCapacity = 32;
+// The bytes past the text are scratch: it is written in stores of fixed sizes, the last of which
+// may reach 16 bytes beyond a 20-byte text.
+inline constexpr std::size_t kFloatTextCapacity = 48;
 static_assert(kFloatTextCapacity >= kLongestFloatText && 1 + 1 + 4 + 3 + 15 <= kLongestFloatText);
 std::size_t FloatToStr(Extended value, char32_t separator, std::span<char, kFloatTextCapacity> out);
 std::string FloatToStr(double value, char32_t separator);

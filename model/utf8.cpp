@@ -1,9 +1,15 @@
 #include "utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace korvane {
 
 Utf8Char::Utf8Char(char32_t c) {
-  auto put = [this](unsigned v) { bytes_[size_++] = static_cast<char>(v); };
+  // Gathered in a word and stored at once: a reader of all four bytes then gets them straight
+  // from that store.
+  std::uint32_t bytes = 0;
+  auto put = [this, &bytes](unsigned v) { bytes |= (v & 0xFF) << (8 * size_++); };
   if (c < 0x80) {
     put(c);
   } else if (c < 0x800) {
@@ -19,6 +25,7 @@ Utf8Char::Utf8Char(char32_t c) {
     put(0x80 | ((c >> 6) & 0x3F));
     put(0x80 | (c & 0x3F));
   }
+  std::memcpy(bytes_, &bytes, sizeof bytes);
 }
 
 }  // namespace korvane

@@ -9,6 +9,8 @@ class Utf8Char {
  public:
   explicit Utf8Char(char32_t c);
   std::string_view View() const { return {bytes_, size_}; }
+  // The character's bytes padded with zeros to four, for copies of one fixed size.
+  const char (&Padded() const)[4] { return bytes_; }
 
  private:
   char bytes_[4] = {};

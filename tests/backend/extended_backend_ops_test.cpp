@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <random>
 #include <string>
 #include <type_traits>
 
@@ -148,6 +149,63 @@ TEST(ExtendedBackends, EdgeCasesGiveTheSameBitsAndFlags) {
     const Operands in{c.a, c.b, 0.0, 0};
     const Outcomes o = OutcomesOf(c.op, in);
     EXPECT_TRUE(o.Agree()) << c.name << ": " << Describe(c.op, in, o);
+  }
+}
+
+// The division by a precomputed reciprocal that scales by the table's powers of ten: the same
+// quotient and remainder as the plain 128 / 64 division, at the divisors' and the dividends'
+// extremes (where a correction step is taken or skipped) and at random.
+TEST(IntegerBackend, DivisionByAReciprocalGivesTheExactQuotientAndRemainder) {
+  using integer::detail::Divide;
+  using integer::detail::DivideByReciprocal;
+  using integer::detail::ReciprocalOf;
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63, kOnes = ~std::uint64_t{0};
+  const std::uint64_t divisors[] = {kTop,
+                                    kTop + 1,
+                                    kOnes,
+                                    kOnes - 1,
+                                    0xA000000000000000u,
+                                    0xDE0B6B3A76400000u,
+                                    0xE319A0AEA60E91C7u,
+                                    0xAE3511626ED559F0u,
+                                    0xC2781F49FFCFA6D5u};
+  // Found by search: the estimate one too low even after the first correction, a rare step.
+  const struct {
+    std::uint64_t d, high, low;
+  } secondCorrection[] = {
+      {0x96E7366E4FB2A508u, 0x96E7366E4FB2A43Au, 0xF14AF7B98E453F39u},
+      {0x839F545889BBB049u, 0x43F03FF82FF49B83u, 0xE876E5EFB136E536u},
+      {0x83FC8C1A7E806036u, 0x683D34DA00DCF08Bu, 0xC1A5D1C6B14B77E2u},
+  };
+  for (const auto& c : secondCorrection) {
+    std::uint64_t expected = 0, remainder = 0;
+    const std::uint64_t q = Divide(c.high, c.low, c.d, expected);
+    EXPECT_EQ(DivideByReciprocal(c.high, c.low, c.d, ReciprocalOf(c.d), remainder), q)
+        << std::hex << c.d;
+    EXPECT_EQ(remainder, expected) << std::hex << c.d;
+  }
+  std::mt19937_64 rng(99);
+  for (const std::uint64_t d : divisors) {
+    const std::uint64_t reciprocal = ReciprocalOf(d);
+    const std::uint64_t highs[] = {0, 1, d >> 1, d - 2, d - 1, rng() % d};
+    const std::uint64_t lows[] = {0, 1, d - 1, d, kTop, kOnes, rng()};
+    for (const std::uint64_t high : highs) {
+      for (const std::uint64_t low : lows) {
+        std::uint64_t expected = 0, remainder = 0;
+        const std::uint64_t q = Divide(high, low, d, expected);
+        EXPECT_EQ(DivideByReciprocal(high, low, d, reciprocal, remainder), q)
+            << std::hex << high << ":" << low << " / " << d;
+        EXPECT_EQ(remainder, expected) << std::hex << high << ":" << low << " / " << d;
+      }
+    }
+    for (int n = 0; n < 100'000; ++n) {
+      const std::uint64_t high = rng() % d, low = rng();
+      std::uint64_t expected = 0, remainder = 0;
+      const std::uint64_t q = Divide(high, low, d, expected);
+      ASSERT_EQ(DivideByReciprocal(high, low, d, reciprocal, remainder), q)
+          << std::hex << high << ":" << low << " / " << d;
+      ASSERT_EQ(remainder, expected) << std::hex << high << ":" << low << " / " << d;
+    }
   }
 }
 

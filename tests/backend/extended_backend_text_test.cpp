@@ -113,6 +113,39 @@ TEST(ModelBackends, FloatToStrWritesTheSameTexts) {
   }
 }
 
+// The integer model's shortcuts to the 18 digits leave the general path at their edges: the
+// ends of the extended range (the estimate of the decimal exponent two too low, the largest
+// powers of ten), subnormals, scaled values of 2^63 and more, and exact powers of ten.
+TEST(ModelBackends, FloatToStrWritesTheSameTextsAtTheEdgesOfItsShortcuts) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63, kOnes = ~std::uint64_t{0};
+  auto Biased = [](int exponent) {
+    return static_cast<std::uint16_t>(korvane::kExtBias + exponent);
+  };
+  const Bits cases[] = {
+      {kOnes, 0x7FFE},                             // the greatest finite value
+      {kTop, 0x7FFE},                              // 2^16383
+      {0xF000000000000000u, 0x7FF0},               // near the top, the estimate low
+      {kTop, 0x0001},                              // the least normal value
+      {kOnes, 0x0001},                             // just below 2^-16381
+      {kOnes >> 1, 0x0000},                        // the greatest subnormal
+      {1, 0x0000},                                 // the least subnormal
+      {0xDE0B6B3A76400000u, Biased(59)},           // 10^18
+      {0xDE0B6B3A763FFFFFu, Biased(59)},           // just below 10^18
+      {0x8AC7230489E80000u, Biased(63)},           // 10^19: scaled to 2^63 or more
+      {kOnes, Biased(63)},                         // 2^64 - 1
+      {0xE35FA931A0000000u, Biased(49)},           // 10^15
+      {0x8E1BC9BF04000000u, 0x8000 | Biased(53)},  // -10^16
+      {0xE319A0AEA60E91C7u, Biased(1700)},         // 10^512 as the table holds it
+      {0xAE3511626ED559F0u, Biased(15307)},        // 10^4608 as the table holds it
+  };
+  for (const Bits value : cases) {
+    const std::string text = Int::FloatToStr(value, ',');
+    ForEachReference([&]<class R>(R, const char* name) {
+      EXPECT_EQ(text, R::FloatToStr(value, ',')) << name << " " << Hex(value);
+    });
+  }
+}
+
 TEST(ModelBackends, StrToFloatReadsTheSameValuesAndFailures) {
   TextSource texts(1812);
   for (int n = 0; n < kInputs; ++n) {
