@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless, twice: on the default extended back-end (integer
-# code), with the tests that compare it with the x87 unit and MPFR; then on the MPFR reference,
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz harnesses run the integer
-# arithmetic under both sanitizers).
+# Builds everything and runs every test headless: on the default extended back-end (integer
+# code), with the tests that compare it with the x87 unit and MPFR; on the MPFR reference, built
+# with AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz harnesses run the integer
+# arithmetic under both sanitizers); and the model's suite on the x87 reference.
 # Exits non-zero on any failure. Arguments go to both configure steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,9 @@ suite() {
 suite integer "$build" -DKORVANE_BUILD_BENCHMARKS=ON "$@"
 # Benchmarks mean nothing under the sanitizers: not built there.
 suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_BACKEND=mpfr -DKORVANE_SANITIZE=ON \
+  -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+# The model's suite on the x87 unit too, so every back-end passes the same expected bits.
+suite "x87 model" "$build-x87" -DKORVANE_EXTENDED_BACKEND=x87 -DKORVANE_BUILD_GUI=OFF \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 tools/test-long-double-64.sh
 tools/test-window-frame.sh
