@@ -235,20 +235,37 @@ inline Wide QuotientByReciprocal(Wide a, std::uint64_t significand, std::uint64_
 }
 }  // namespace detail
 
-inline Extended Div(Extended a, Extended b) {
-  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits)) {
-    const auto sign =
-        static_cast<std::uint16_t>((a.bits.signExponent ^ b.bits.signExponent) & kExtSignBit);
-    std::uint64_t below = 0;
-    bool shifted = false;
-    const std::uint64_t q =
-        detail::QuotientBits(a.bits.significand, b.bits.significand, below, shifted);
-    const int biased = static_cast<int>(detail::BiasedOf(a.bits)) -
-                       static_cast<int>(detail::BiasedOf(b.bits)) + kExtBias - (shifted ? 1 : 0);
-    Extended r;
-    if (detail::RoundedNormal(sign, q, below, biased, r))
-      return r;
+namespace detail {
+// x / y for two normal values whose quotient is normal. The remainder decides the rounding
+// directly: up when it is above half the divisor, or exactly half with the quotient odd. That
+// is a coin toss, so it is computed, not branched on.
+inline bool NormalQuotient(ExtBits a, ExtBits b, Extended& result) {
+  const std::uint64_t x = a.significand, y = b.significand;
+  const auto atLeastOne = static_cast<std::uint64_t>(x >= y);  // x / y in [1, 2): one place less
+  std::uint64_t remainder = 0;
+  std::uint64_t q = Divide(x >> atLeastOne, (x << 63) & (0 - atLeastOne), y, remainder);
+  const std::uint64_t rest = y - remainder;
+  q += static_cast<std::uint64_t>(remainder > rest) |
+       (static_cast<std::uint64_t>(remainder == rest) & q);
+  int biased = static_cast<int>(BiasedOf(a)) - static_cast<int>(BiasedOf(b)) + kExtBias - 1 +
+               static_cast<int>(atLeastOne);
+  if (q == 0) [[unlikely]] {  // rounded up to the next power of two
+    q = kTopBit;
+    ++biased;
   }
+  if (!InNormalRange(biased)) [[unlikely]]
+    return false;
+  const auto sign = static_cast<std::uint16_t>((a.signExponent ^ b.signExponent) & kExtSignBit);
+  result = {{q, static_cast<std::uint16_t>(sign | biased)}};
+  return true;
+}
+}  // namespace detail
+
+inline Extended Div(Extended a, Extended b) {
+  Extended r;
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits) &&
+      detail::NormalQuotient(a.bits, b.bits, r)) [[likely]]
+    return r;
   return detail::DivAny(a, b);
 }
 
