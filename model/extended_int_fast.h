@@ -240,26 +240,24 @@ inline Wide QuotientByReciprocal(Wide a, std::uint64_t significand, std::uint64_
 
 namespace detail {
 // x / y for two normal values whose quotient is normal. The remainder decides the rounding
-// directly: up when it is above half the divisor, or exactly half with the quotient odd. That
-// is a coin toss, so it is computed, not branched on.
+// directly, up when it is above half the divisor: a coin toss, computed, not branched on. Two
+// 64-bit significands never give an exact half (2 x 2^k = (2q + 1) y would need the odd 2q + 1,
+// above 2^64, to divide x), nor a quotient that rounds up to the next power of two (x / y would
+// lie within half a unit of 2 or 1, out of reach of 64-bit x and y).
 inline bool NormalQuotient(ExtBits a, ExtBits b, Extended& result) {
   const std::uint64_t x = a.significand, y = b.significand;
-  const auto atLeastOne = static_cast<std::uint64_t>(x >= y);  // x / y in [1, 2): one place less
+  // Whether x / y lies in [1, 2) (the dividend then goes one place less up) is a coin toss too:
+  // a mask and a shift, not a branch.
+  const auto atLeastOne = static_cast<std::uint64_t>(x >= y);
   std::uint64_t remainder = 0;
-  std::uint64_t q = Divide(x >> atLeastOne, (x << 63) & (0 - atLeastOne), y, remainder);
-  const std::uint64_t rest = y - remainder;
-  q += static_cast<std::uint64_t>(remainder > rest) |
-       (static_cast<std::uint64_t>(remainder == rest) & q);
-  int biased = static_cast<int>(BiasedOf(a)) - static_cast<int>(BiasedOf(b)) + kExtBias - 1 +
-               static_cast<int>(atLeastOne);
-  if (q == 0) [[unlikely]] {  // rounded up to the next power of two
-    q = kTopBit;
-    ++biased;
-  }
+  const std::uint64_t q = Divide(x >> atLeastOne, (x << 63) & (0 - atLeastOne), y, remainder);
+  const int biased = static_cast<int>(BiasedOf(a)) - static_cast<int>(BiasedOf(b)) + kExtBias - 1 +
+                     static_cast<int>(atLeastOne);
   if (!InNormalRange(biased)) [[unlikely]]
     return false;
   const auto sign = static_cast<std::uint16_t>((a.signExponent ^ b.signExponent) & kExtSignBit);
-  result = {{q, static_cast<std::uint16_t>(sign | biased)}};
+  result = {{q + static_cast<std::uint64_t>(remainder > y - remainder),
+             static_cast<std::uint16_t>(sign | biased)}};
   return true;
 }
 }  // namespace detail
