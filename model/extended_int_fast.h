@@ -71,7 +71,8 @@ inline bool RoundedNormal(std::uint16_t sign, std::uint64_t m, std::uint64_t bel
 }
 
 // a + b for normal operands whose exponents differ by less than 64 (no bit of either is lost
-// before the rounding), as long as the result is normal.
+// before the rounding), as long as the result is normal. The aligned operands are 128 bits wide,
+// held as two words each so that they stay in registers.
 inline bool NormalSum(ExtBits a, ExtBits b, bool negateB, Extended& result) {
   std::uint16_t signA = a.signExponent & kExtSignBit;
   std::uint16_t signB = (b.signExponent ^ (negateB ? kExtSignBit : 0)) & kExtSignBit;
@@ -85,30 +86,32 @@ inline bool NormalSum(ExtBits a, ExtBits b, bool negateB, Extended& result) {
   const int d = ea - eb;
   if (d >= 64)
     return false;
-  const U128 big = U128{ma} << 64;
-  const U128 small = (U128{mb} << 64) >> d;
+  // The smaller operand shifted d places down: smallHigh above the binary point of ma's last
+  // place, smallLow below it (a double shift, as d may be 0).
+  const std::uint64_t smallHigh = mb >> d;
+  const std::uint64_t smallLow = (mb << (63 - d)) << 1;
   if (signA == signB) {
-    const U128 sum = big + small;
-    if (sum < big) {  // carried out: one place up, the lost bit kept as sticky
-      return RoundedNormal(
-          signA, static_cast<std::uint64_t>(sum >> 65) | kTopBit,
-          static_cast<std::uint64_t>(sum >> 1) | static_cast<std::uint64_t>(sum & 1), ea + 1,
-          result);
+    const std::uint64_t sum = ma + smallHigh;
+    if (sum < ma) {  // carried out: one place up, nothing lost (smallLow's last bit is 0)
+      return RoundedNormal(signA, (sum >> 1) | kTopBit, (sum << 63) | (smallLow >> 1), ea + 1,
+                           result);
     }
-    return RoundedNormal(signA, static_cast<std::uint64_t>(sum >> 64),
-                         static_cast<std::uint64_t>(sum), ea, result);
+    return RoundedNormal(signA, sum, smallLow, ea, result);
   }
-  U128 difference = big - small;
-  if (difference == 0) {
-    result = {{0, 0}};  // x - x is +0 when rounding to nearest
-    return true;
+  // ma:0 - smallHigh:smallLow, with the borrow out of the low word.
+  const std::uint64_t low = 0 - smallLow;
+  const std::uint64_t high = ma - smallHigh - static_cast<std::uint64_t>(smallLow != 0);
+  if (high == 0) {
+    if (low == 0) {
+      result = {{0, 0}};  // x - x is +0 when rounding to nearest
+      return true;
+    }
+    const int shift = std::countl_zero(low);  // exact: no bits below
+    return RoundedNormal(signA, low << shift, 0, ea - 64 - shift, result);
   }
-  const auto high = static_cast<std::uint64_t>(difference >> 64);
-  const int shift = high != 0 ? std::countl_zero(high)
-                              : 64 + std::countl_zero(static_cast<std::uint64_t>(difference));
-  difference <<= shift;
-  return RoundedNormal(signA, static_cast<std::uint64_t>(difference >> 64),
-                       static_cast<std::uint64_t>(difference), ea - shift, result);
+  const int shift = std::countl_zero(high);
+  return RoundedNormal(signA, (high << shift) | ((low >> 1) >> (63 - shift)), low << shift,
+                       ea - shift, result);
 }
 
 inline Extended Sum(Extended a, Extended b, bool negateB) {
@@ -235,20 +238,35 @@ inline Wide QuotientByReciprocal(Wide a, std::uint64_t significand, std::uint64_
 }
 }  // namespace detail
 
+namespace detail {
+// x / y for two normal values whose quotient is normal. The remainder decides the rounding
+// directly, up when it is above half the divisor: a coin toss, computed, not branched on. Two
+// 64-bit significands never give an exact half (2 x 2^k = (2q + 1) y would need the odd 2q + 1,
+// above 2^64, to divide x), nor a quotient that rounds up to the next power of two (x / y would
+// lie within half a unit of 2 or 1, out of reach of 64-bit x and y).
+inline bool NormalQuotient(ExtBits a, ExtBits b, Extended& result) {
+  const std::uint64_t x = a.significand, y = b.significand;
+  // Whether x / y lies in [1, 2) (the dividend then goes one place less up) is a coin toss too:
+  // a mask and a shift, not a branch.
+  const auto atLeastOne = static_cast<std::uint64_t>(x >= y);
+  std::uint64_t remainder = 0;
+  const std::uint64_t q = Divide(x >> atLeastOne, (x << 63) & (0 - atLeastOne), y, remainder);
+  const int biased = static_cast<int>(BiasedOf(a)) - static_cast<int>(BiasedOf(b)) + kExtBias - 1 +
+                     static_cast<int>(atLeastOne);
+  if (!InNormalRange(biased)) [[unlikely]]
+    return false;
+  const auto sign = static_cast<std::uint16_t>((a.signExponent ^ b.signExponent) & kExtSignBit);
+  result = {{q + static_cast<std::uint64_t>(remainder > y - remainder),
+             static_cast<std::uint16_t>(sign | biased)}};
+  return true;
+}
+}  // namespace detail
+
 inline Extended Div(Extended a, Extended b) {
-  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits)) {
-    const auto sign =
-        static_cast<std::uint16_t>((a.bits.signExponent ^ b.bits.signExponent) & kExtSignBit);
-    std::uint64_t below = 0;
-    bool shifted = false;
-    const std::uint64_t q =
-        detail::QuotientBits(a.bits.significand, b.bits.significand, below, shifted);
-    const int biased = static_cast<int>(detail::BiasedOf(a.bits)) -
-                       static_cast<int>(detail::BiasedOf(b.bits)) + kExtBias - (shifted ? 1 : 0);
-    Extended r;
-    if (detail::RoundedNormal(sign, q, below, biased, r))
-      return r;
-  }
+  Extended r;
+  if (detail::IsNormal(a.bits) && detail::IsNormal(b.bits) &&
+      detail::NormalQuotient(a.bits, b.bits, r)) [[likely]]
+    return r;
   return detail::DivAny(a, b);
 }
 
