@@ -32,7 +32,8 @@ bool NearTheTopOfTheRange(long double reference, long double tolerance) {
 
 void CheckRefusal(const EConvertError& error, std::string_view text,
                   const GrammarReading& grammar) {
-  const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
+  std::string expected = "'";
+  expected.append(text).append("' is not a valid floating point value");
   if (error.Message() != expected)
     Fail("the message is not the whole text: " + error.Message(), text);
   if (!grammar.valid)

@@ -66,8 +66,10 @@ std::string Format(const std::string& fifteen, int e, bool negative) {
              digits.substr(static_cast<std::size_t>(e));
     }
   } else {
-    out +=
-        digits.substr(0, 1) + (n > 1 ? "," + digits.substr(1) : "") + "E" + std::to_string(e - 1);
+    out.append(digits, 0, 1);
+    if (n > 1)
+      out.append(",").append(digits, 1);
+    out.append("E").append(std::to_string(e - 1));
   }
   return out;
 }

@@ -75,12 +75,14 @@ std::string ExactDecimal(Extended value, int significant) {
   const int exponent10 = static_cast<int>(digits.size()) - 1 + decimalShift;
   digits.erase(digits.find_last_not_of('0') + 1);  // trailing zeros add nothing to the value
   const std::size_t shown = std::min(digits.size(), static_cast<std::size_t>(significant));
-  std::string out = sign + digits.substr(0, 1);
+  std::string out = sign;
+  out.append(digits, 0, 1);
   if (shown > 1)
-    out += "." + digits.substr(1, shown - 1);
+    out.append(".").append(digits, 1, shown - 1);
   if (digits.find_first_not_of('0', shown) != std::string::npos)
     out += "...";
-  return out + "e" + std::to_string(exponent10);
+  out.append("e").append(std::to_string(exponent10));
+  return out;
 }
 
 std::string Describe(Extended value) {

@@ -8,9 +8,10 @@
 namespace korvane::control {
 
 std::string BoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-    return message + '.';
-  return message;
+  std::string text = message;
+  if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+    text.push_back('.');
+  return text;
 }
 
 ErrorTrap::ErrorTrap(ErrorBox& box, std::string title) : box_(box), title_(std::move(title)) {}
