@@ -215,8 +215,9 @@ bool IsDigit(char c) {
 // arithmetic gives the same bits far faster.
 class Accumulator {
  public:
-  // Pushes the digits from text[i] on and returns the index past them.
-  std::size_t PushDigits(std::string_view text, std::size_t i) {
+  // Pushes the digits from text[i] on and returns the index past them. Inlined at both calls, so
+  // that the accumulator stays in registers across the whole parse.
+  [[gnu::always_inline]] std::size_t PushDigits(std::string_view text, std::size_t i) {
     const std::size_t n = text.size();
     if (!extended_) {
       std::uint64_t exact = exact_;  // a local, so that the loop keeps it in a register
