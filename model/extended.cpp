@@ -237,4 +237,24 @@ Extended ScaleByPowerOfTen(Extended value, int n) {
   return value;
 }
 
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+// n >= 1 and the factor 10^|k| lies in [1, 10^31]: the result lies in [10^-31, 2^64 x 10^31],
+// normal, so the one rounding ScaledNormal would make runs on the parts alone.
+Extended ScaledIntegerByPowerOfTen(std::uint64_t n, int k) {
+  namespace d = integer::detail;
+  const int shift = std::countl_zero(n);
+  const d::Wide w{n << shift, 63 - shift + kExtBias};
+  const int m = k < 0 ? -k : k;
+  const int biased = kSmall[m].exponent2 + 63 + kExtBias;
+  const d::Wide r =
+      k < 0 ? d::QuotientByReciprocal(w, kSmall[m].significand, kSmallReciprocals[m], biased)
+            : d::Product(w, kSmall[m].significand, biased);
+  return ExtFromBits({r.significand, static_cast<std::uint16_t>(r.biased)});
+}
+#else
+Extended ScaledIntegerByPowerOfTen(std::uint64_t n, int k) {
+  return ScaleByPowerOfTen(ExtFromParts(false, n, 0), k);
+}
+#endif
+
 }  // namespace korvane

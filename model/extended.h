@@ -34,4 +34,8 @@ Extended TenPowerFactor(int k);
 // 10^5120 or more, beyond the range, is applied as 10^4608 factors and what remains.
 Extended ScaleByPowerOfTen(Extended value, int n);
 
+// ScaleByPowerOfTen(ExtFromParts(false, n, 0), k) for an integer 0 < n and |k| < 32, the usual
+// case of a number text: one rounded factor, from a normal value to a normal result.
+Extended ScaledIntegerByPowerOfTen(std::uint64_t n, int k);
+
 }  // namespace korvane

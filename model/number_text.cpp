@@ -215,18 +215,31 @@ bool IsDigit(char c) {
 // arithmetic gives the same bits far faster.
 class Accumulator {
  public:
-  void Push(int digit) {
+  // Pushes the digits from text[i] on and returns the index past them. Inlined at both calls, so
+  // that the accumulator stays in registers across the whole parse.
+  [[gnu::always_inline]] std::size_t PushDigits(std::string_view text, std::size_t i) {
+    const std::size_t n = text.size();
     if (!extended_) {
-      if (exact_ <= (UINT64_MAX - 9) / 10) {
-        exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
-        return;
-      }
+      std::uint64_t exact = exact_;  // a local, so that the loop keeps it in a register
+      for (; i < n && IsDigit(text[i]) && exact <= (UINT64_MAX - 9) / 10; ++i)
+        exact = exact * 10 + static_cast<std::uint64_t>(text[i] - '0');
+      exact_ = exact;
+      if (i == n || !IsDigit(text[i]))
+        return i;
       value_ = ExtFromParts(false, exact_, 0);
       extended_ = true;
     }
-    value_ = Add(Mul(value_, ExtFromInt(10)), ExtFromInt(digit));
+    for (; i < n && IsDigit(text[i]); ++i)
+      value_ = Add(Mul(value_, ExtFromInt(10)), ExtFromInt(text[i] - '0'));
+    return i;
   }
   Extended Value() const { return extended_ ? value_ : ExtFromParts(false, exact_, 0); }
+  // The digits' value times 10^scale.
+  Extended Scaled(int scale) const {
+    if (!extended_ && exact_ != 0 && scale > -32 && scale < 32)
+      return ScaledIntegerByPowerOfTen(exact_, scale);
+    return ScaleByPowerOfTen(Value(), scale);
+  }
 
  private:
   std::uint64_t exact_ = 0;
@@ -260,14 +273,15 @@ Extended StrToFloat(std::string_view text, char32_t separator) {
     negative = text[i++] == '-';
 
   Accumulator acc;
-  bool mantissa = false;
+  const std::size_t integerStart = i;
+  i = acc.PushDigits(text, i);
+  bool mantissa = i != integerStart;
   std::int64_t decimals = 0;
-  for (; i < n && IsDigit(text[i]); ++i, mantissa = true)
-    acc.Push(text[i] - '0');
   if (SeparatorAt(text, i, sep)) {
     mantissa = true;
-    for (i += sep.size(); i < n && IsDigit(text[i]); ++i, ++decimals)
-      acc.Push(text[i] - '0');
+    const std::size_t fractionStart = i + sep.size();
+    i = acc.PushDigits(text, fractionStart);
+    decimals = static_cast<std::int64_t>(i - fractionStart);
   }
   if (!mantissa)
     NotANumber(text);
@@ -290,7 +304,7 @@ Extended StrToFloat(std::string_view text, char32_t separator) {
   std::int64_t scale = exponent - decimals;
   if (scale < -kScaleClamp)
     scale = -kScaleClamp;
-  Extended value = ScaleByPowerOfTen(acc.Value(), static_cast<int>(scale));
+  Extended value = acc.Scaled(static_cast<int>(scale));
   if (negative)
     value = Neg(value);
   if (HasFpErrors())

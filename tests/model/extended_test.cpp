@@ -147,5 +147,28 @@ TEST(PowersOfTen, ScalingAppliesUpToThreeRoundedFactors) {
   EXPECT_SAME_BITS(ScaleByPowerOfTen(ExtFromInt(3), 0), ExtFromInt(3));
 }
 
+TEST(PowersOfTen, AnIntegerTimesASmallPowerIsOneRoundedProductOrQuotient) {
+  // Integers of every width, with low bits that a misplaced rounding or exponent would show.
+  const std::uint64_t integers[] = {
+      1,
+      7,
+      999'999'999'999'999,
+      123'456'789'012'345'678,
+      0x8000000000000000,
+      0x8000000000000001,
+      0xFFFFFFFFFFFFFFFE,
+      0xFFFFFFFFFFFFFFFF,
+  };
+  for (std::uint64_t n : integers) {
+    const Extended value = ExtFromParts(false, n, 0);
+    for (int k = -31; k < 32; ++k) {
+      const Extended expected =
+          k < 0 ? Div(value, TenPowerFactor(-k)) : Mul(value, TenPowerFactor(k));
+      EXPECT_SAME_BITS(ScaledIntegerByPowerOfTen(n, k), expected) << n << " x 10^" << k;
+      EXPECT_SAME_BITS(ScaleByPowerOfTen(value, k), expected) << n << " x 10^" << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane
