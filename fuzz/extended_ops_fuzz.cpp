@@ -13,19 +13,6 @@ namespace {
 
 constexpr std::size_t kInputSize = 1 + 10 + 10 + 8 + 8;
 
-bool IsQuietNaN(ExtBits b) {
-  return (b.signExponent & kExtMaxBiasedExponent) == kExtMaxBiasedExponent &&
-         (b.significand >> 62) == 3;
-}
-
-// Clang compiles < and >= on long double to the x87 unit's quiet compare, which raises nothing
-// for a quiet NaN where the ordered compare (GCC's, the unit's meaning of <) raises invalid: there
-// the flag is the compiler's choice, not the unit's, and only the result is compared.
-bool FlagIsTheCompilers(testing::Op op, const testing::Operands& in) {
-  return (op == testing::Op::kLess || op == testing::Op::kGreaterEq) &&
-         (IsQuietNaN(in.a) || IsQuietNaN(in.b));
-}
-
 ExtBits TakeBits(const std::uint8_t* p) {
   ExtBits b;
   std::memcpy(&b.significand, p, sizeof b.significand);
@@ -54,8 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.integer = testing::OutcomeOf<integer::Extended>(op, in);
     o.mpfr = o.integer;  // not linked here: the x87 unit is the reference
     o.x87 = testing::OutcomeOf<x87::Extended>(op, in);
-    if (fuzz::FlagIsTheCompilers(op, in))
-      o.x87.flags = o.integer.flags;
     if (!o.Agree()) {
       fuzz::Fail(testing::Describe(op, in, o),
                  std::string_view(reinterpret_cast<const char*>(data), size));

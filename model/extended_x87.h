@@ -32,11 +32,14 @@ inline Extended Result(long double x) {
 }
 }  // namespace detail
 
-inline bool HasFpErrors() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
+inline bool HasFpErrors() {
+  return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
 // Only these three flags are ever read, and reading them costs far less than rewriting the
 // floating-point environment: clear only when one of them is set.
 inline void ClearFpErrors() {
-  if (HasFpErrors()) std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+  if (HasFpErrors())
+    std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
 }
 inline unsigned FpErrorFlags() {
   const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
@@ -64,8 +67,12 @@ inline Extended ExtFromBits(ExtBits b) {
   return detail::Result(v);
 }
 
-inline Extended ExtFromDouble(double d) { return detail::Result(static_cast<long double>(d)); }
-inline Extended ExtFromInt(std::int64_t i) { return detail::Result(static_cast<long double>(i)); }
+inline Extended ExtFromDouble(double d) {
+  return detail::Result(static_cast<long double>(d));
+}
+inline Extended ExtFromInt(std::int64_t i) {
+  return detail::Result(static_cast<long double>(i));
+}
 
 inline Extended Add(Extended a, Extended b) {
   return detail::Result(detail::Pinned(a.v) + detail::Pinned(b.v));
@@ -79,8 +86,12 @@ inline Extended Mul(Extended a, Extended b) {
 inline Extended Div(Extended a, Extended b) {
   return detail::Result(detail::Pinned(a.v) / detail::Pinned(b.v));
 }
-inline Extended Neg(Extended a) { return Extended{-a.v}; }
-inline Extended Abs(Extended a) { return Extended{std::fabs(a.v)}; }
+inline Extended Neg(Extended a) {
+  return Extended{-a.v};
+}
+inline Extended Abs(Extended a) {
+  return Extended{std::fabs(a.v)};
+}
 
 // Round to an integral value, halves to even (the default rounding mode).
 inline Extended RoundToIntegral(Extended a) {
@@ -99,14 +110,38 @@ inline double ToDouble(Extended a) {
   return r;
 }
 
-inline bool Less(Extended a, Extended b) { return a.v < b.v; }
-inline bool GreaterEq(Extended a, Extended b) { return a.v >= b.v; }
-inline bool Equal(Extended a, Extended b) { return a.v == b.v; }
+// The ordered compares raise invalid for a NaN operand, as the unit's ordered compare does. The
+// flag is raised by hand: a compiler may pick the quiet compare for < and >= (Clang does).
+namespace detail {
+inline bool Ordered(long double a, long double b) {
+  if (!std::isunordered(a, b))
+    return true;
+  std::feraiseexcept(FE_INVALID);
+  return false;
+}
+}  // namespace detail
+inline bool Less(Extended a, Extended b) {
+  return detail::Ordered(a.v, b.v) && a.v < b.v;
+}
+inline bool GreaterEq(Extended a, Extended b) {
+  return detail::Ordered(a.v, b.v) && a.v >= b.v;
+}
+inline bool Equal(Extended a, Extended b) {
+  return a.v == b.v;
+}
 
-inline bool IsZero(Extended a) { return a.v == 0.0L; }
-inline bool IsNaN(Extended a) { return std::isnan(a.v); }
-inline bool IsInf(Extended a) { return std::isinf(a.v); }
-inline bool SignBit(Extended a) { return std::signbit(a.v); }
+inline bool IsZero(Extended a) {
+  return a.v == 0.0L;
+}
+inline bool IsNaN(Extended a) {
+  return std::isnan(a.v);
+}
+inline bool IsInf(Extended a) {
+  return std::isinf(a.v);
+}
+inline bool SignBit(Extended a) {
+  return std::signbit(a.v);
+}
 
 // The exponent b of a finite non-zero value: value = m x 2^b with 1 <= m < 2.
 inline int Exponent2(Extended a) {

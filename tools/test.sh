@@ -2,7 +2,7 @@
 # Builds everything and runs every test headless: on the default extended back-end (integer
 # code), with the tests that compare it with the x87 unit and MPFR; on the MPFR reference, built
 # with AddressSanitizer and UndefinedBehaviorSanitizer (the fuzz harnesses run the integer
-# arithmetic under both sanitizers); and the model's suite on the x87 reference.
+# arithmetic under both sanitizers); and the model's suite on the x87 reference and by Clang.
 # Exits non-zero on any failure. Arguments go to both configure steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,9 @@ suite "MPFR + sanitizers" "$build-mpfr" -DKORVANE_EXTENDED_BACKEND=mpfr -DKORVAN
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 # The model's suite on the x87 unit too, so every back-end passes the same expected bits.
 suite "x87 model" "$build-x87" -DKORVANE_EXTENDED_BACKEND=x87 -DKORVANE_BUILD_GUI=OFF \
+  -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
+# The model's suite built by Clang, so no compiler's choice of instruction changes a bit or a flag.
+suite "Clang model" "$build-clang" -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_BUILD_GUI=OFF \
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 tools/test-long-double-64.sh
 tools/test-window-frame.sh
