@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
+#include "decimal_digits.h"
 #include "decimal_separator.h"
 #include "errors.h"
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+#include "extended_int_scale.h"
+#endif
 #include "utf8.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr std::uint64_t k1e15 = 1'000'000'000'000'000u;
 constexpr std::uint64_t k1e17 = 100'000'000'000'000'000u;
 constexpr std::uint64_t k1e18 = 10 * k1e17;
 
@@ -33,36 +35,61 @@ Digits18 Eighteen(std::uint64_t n, int e) {
   return {n, e};
 }
 
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-// The integer back-end takes the rounded scaled value as an integer at once, below 2^64 unless
-// the estimate is two too low. The fix-up's Div by 10 of such an n keeps 3 bits or more below
-// the point (n / 10 < 2^61), too many for a tenth r / 10 to round to one half or across it, so
-// rounding that quotient to an integer is rounding n / 10 halves to even.
-bool ScaledAsInteger(Extended scaled, std::uint64_t& n) {
-  namespace d = integer::detail;
-  const ExtBits b = ExtToBits(scaled);
-  if (!d::IsNormal(b) || d::ExponentOf(b) > 63)
-    return false;
-  n = d::ExponentOf(b) == 63 ? b.significand : d::RoundedMagnitude(b);
-  return true;
+// The decimal exponent's estimate from the binary one: >> floors, so it is one off at times.
+int DecimalExponentEstimate(int exponent2) {
+  return ((exponent2 * 19728) >> 16) + 1;
 }
 
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
 std::uint64_t TenthHalvesToEven(std::uint64_t n) {
   const std::uint64_t q = n / 10, r = n % 10;
   return q + ((r > 5 || (r == 5 && (q & 1))) ? 1 : 0);
 }
+
+// The integer back-end's route for a normal value, inline, on the parts: the same roundings as
+// the general route below. The rounded scaled value is taken as an integer at once, below 2^64
+// unless the estimate is two too low. The fix-up's Div by 10 of such an n keeps 3 bits or more
+// below the point (n / 10 < 2^61), too many for a tenth r / 10 to round to one half or across it,
+// so rounding that quotient to an integer is rounding n / 10 halves to even. False leaves the
+// value to the general route.
+bool NormalEighteenDigits(Extended x, Digits18& digits) {
+  namespace d = integer::detail;
+  if (!d::IsNormal(x.bits)) [[unlikely]]
+    return false;
+  const d::Wide value{x.bits.significand, static_cast<int>(d::BiasedOf(x.bits))};
+  int e = DecimalExponentEstimate(value.biased - kExtBias);
+  const int scale = 18 - e;
+  d::Wide w;
+  if (scale >= 1 && scale < 32) [[likely]] {  // one factor: the values of a run
+    const ten_powers::TenPower& factor = ten_powers::kSmall[scale];
+    w = d::Product(value, factor.significand, factor.exponent2 + 63 + kExtBias);
+  } else {
+    w = d::ScaledWide(value, scale);
+  }
+  // The scaled value is near 10^17, so a few bits lie below the point; anything else (a result
+  // out of range, or far off the estimate) takes the general route.
+  const int fraction = 63 + kExtBias - w.biased;
+  if (fraction < 0 || fraction > 13) [[unlikely]]
+    return false;
+  const std::uint64_t whole = w.significand >> fraction;
+  const std::uint64_t below = (w.significand << 1) << (63 - fraction);
+  // Up or not is a coin toss: computed, not branched on.
+  std::uint64_t n = whole + (static_cast<std::uint64_t>(below > d::kHalf) |
+                             (static_cast<std::uint64_t>(below == d::kHalf) & whole));
+  for (; n >= k1e18; ++e)
+    n = TenthHalvesToEven(n);
+  digits = Eighteen(n, e);
+  return true;
+}
+#else
+bool NormalEighteenDigits(Extended, Digits18&) {
+  return false;
+}
 #endif
 
 Digits18 EighteenDigits(Extended x) {
-  int e = ((Exponent2(x) * 19728) >> 16) + 1;  // >> floors: an estimate, one off at times
+  int e = DecimalExponentEstimate(Exponent2(x));
   const Extended product = ScaleByPowerOfTen(x, 18 - e);
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-  if (std::uint64_t n = 0; ScaledAsInteger(product, n)) {
-    for (; n >= k1e18; ++e)
-      n = TenthHalvesToEven(n);
-    return Eighteen(n, e);
-  }
-#endif
   Extended scaled = RoundToIntegral(product);
   // Both powers are exact integers: the same values as the table's, without a look-up.
   const Extended limit = ExtFromInt(static_cast<std::int64_t>(k1e18)), ten = ExtFromInt(10);
@@ -73,40 +100,6 @@ Digits18 EighteenDigits(Extended x) {
   return Eighteen(static_cast<std::uint64_t>(RoundToInt64(scaled)), e);
 }
 
-static_assert(std::endian::native == std::endian::little, "digits are packed first byte first");
-
-// The 8 decimal digits of n < 10^8 as byte values 0 to 9, the most significant in the lowest
-// byte: both halves of four digits, then their hundreds, then their tens, split at once in
-// parallel lanes of one word (each quotient by multiplying, exact for these ranges).
-inline std::uint64_t EightDigits(std::uint32_t n) {
-  const std::uint64_t fours = (n / 10000) | (std::uint64_t{n % 10000} << 32);
-  const std::uint64_t hundreds = ((fours * 10486) >> 20) & 0x0000007F0000007Fu;  // x / 100
-  const std::uint64_t twos = hundreds | ((fours - hundreds * 100) << 16);
-  const std::uint64_t tens = ((twos * 103) >> 10) & 0x000F000F000F000Fu;  // x / 10
-  return tens | ((twos - tens * 10) << 8);
-}
-
-__extension__ typedef unsigned __int128 U128;
-
-// The 15 digits of 10^14 <= q < 10^15 as text in one register, the first digit in the lowest
-// byte and a zero byte above the last, and how many are left without the trailing zeros.
-struct Fifteen {
-  U128 text;
-  int count;
-};
-
-Fifteen FifteenDigits(std::uint64_t q) {
-  constexpr std::uint64_t kAscii = 0x3030303030303030u;
-  const std::uint64_t high = EightDigits(static_cast<std::uint32_t>(q / 100'000'000));
-  const std::uint64_t low = EightDigits(static_cast<std::uint32_t>(q % 100'000'000));
-  // The high part has 7 digits: its leading zero byte goes, and the low part's 8 follow.
-  const U128 text = (U128{low | kAscii} << 56) | ((high | kAscii) >> 8);
-  // The last digit is the highest byte: trailing zero digits are leading zero bytes.
-  if (low != 0)
-    return {text, 15 - std::countl_zero(low) / 8};
-  return {text, 7 - std::countl_zero(high) / 8};
-}
-
 }  // namespace
 
 std::size_t FloatToStr(Extended value, char32_t separator,
@@ -115,34 +108,34 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     std::copy(text.begin(), text.end(), out.data());
     return text.size();
   };
-  if (IsNaN(value))
-    return put("NAN");
-  if (IsInf(value))
-    return put("INF");
-  if (IsZero(value))
-    return put("0");
-
-  const Digits18 d18 = EighteenDigits(Abs(value));
-  std::uint64_t q = d18.n / 1000;  // 15 digits; the 16th decides, the 17th and 18th do not
-  if (d18.n % 1000 >= 500)
-    ++q;
+  Digits18 d18;
+  if (!NormalEighteenDigits(value, d18)) [[unlikely]] {
+    if (IsNaN(value))
+      return put("NAN");
+    if (IsInf(value))
+      return put("INF");
+    if (IsZero(value))
+      return put("0");
+    d18 = EighteenDigits(Abs(value));
+  }
+  // 15 digits: the 16th rounds them half up, the 17th and 18th do not count.
+  std::uint64_t rounded = d18.n + 500;
   int e = d18.exponent;
-  if (q == k1e15) {
-    q /= 10;
+  if (rounded >= k1e18) [[unlikely]] {  // 999999999999999.5 and up: 10^15
+    rounded = k1e17;
     ++e;
   }
+  const decimal_digits::Fifteen digits = decimal_digits::FifteenDigits(rounded);
+  const int count = digits.count;
   // The text goes out in stores of one fixed size each, from registers: the digits from `digits`
   // shifted down to the first wanted, the separator padded to four bytes. A store may reach past
   // its part, into bytes the next part overwrites or past the text's end (kFloatTextCapacity
   // leaves room for that).
-  const Fifteen digits = FifteenDigits(q);  // exactly 15 digits: q >= 10^14
-  const int count = digits.count;
   const Utf8Char sepChar(separator);
-  const std::size_t sepSize = sepChar.View().size();
-  std::uint32_t sepBytes = 0;
-  std::memcpy(&sepBytes, sepChar.Padded(), 4);
+  const int sepSize = static_cast<int>(sepChar.View().size());
+  const std::uint32_t sepBytes = sepChar.Word();
   auto digitsFrom = [&digits](char* to, int first) {
-    const U128 text = digits.text >> (8 * first);
+    const decimal_digits::U128 text = digits.text >> (8 * first);
     std::memcpy(to, &text, 16);
   };
   auto putSep = [sepBytes](char* to) { std::memcpy(to, &sepBytes, 4); };
@@ -150,7 +143,7 @@ std::size_t FloatToStr(Extended value, char32_t separator,
   *p = '-';
   p += SignBit(value) ? 1 : 0;
   if (e >= -3 && e <= 15) {
-    if (e <= 0) {
+    if (e <= 0) {  // "0", the separator, -e zeros, the digits
       *p++ = '0';
       putSep(p);
       p += sepSize;
@@ -158,28 +151,19 @@ std::size_t FloatToStr(Extended value, char32_t separator,
       p += -e;
       digitsFrom(p, 0);
       p += count;
-    } else if (count <= e) {
+    } else {  // e digits (the trailing ones may be zeros), then the separator and the rest if any
       digitsFrom(p, 0);
-      std::memcpy(p + count, "0000000000000000", 16);
-      p += e;
-    } else {
-      digitsFrom(p, 0);
-      p += e;
-      putSep(p);
-      p += sepSize;
-      digitsFrom(p, e);
-      p += count - e;
+      putSep(p + e);
+      digitsFrom(p + e + sepSize, e);
+      p += count > e ? count + sepSize : e;
     }
-  } else {
-    *p++ = static_cast<char>(digits.text);
-    if (count > 1) {
-      putSep(p);
-      p += sepSize;
-      digitsFrom(p, 1);
-      p += count - 1;
-    }
+  } else {  // one digit, the separator and the rest if any, "E" and the exponent
+    *p = static_cast<char>(digits.text);
+    putSep(p + 1);
+    digitsFrom(p + 1 + sepSize, 1);
+    p += count > 1 ? count + sepSize : 1;
     *p++ = 'E';
-    p = std::to_chars(p, out.data() + out.size(), e - 1).ptr;
+    p = decimal_digits::PutSmallInteger(p, e - 1);
   }
   return static_cast<std::size_t>(p - out.data());
 }
@@ -236,8 +220,16 @@ class Accumulator {
   Extended Value() const { return extended_ ? value_ : ExtFromParts(false, exact_, 0); }
   // The digits' value times 10^scale.
   Extended Scaled(int scale) const {
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+    // Inline on the integer back-end: the usual texts, and the scaling of any normal value.
+    if (!extended_ && exact_ != 0 && scale > -32 && scale < 32)
+      return integer::detail::ScaledInteger(exact_, scale);
+    if (Extended result; integer::detail::ScaledNormal(Value(), scale, result))
+      return result;
+#else
     if (!extended_ && exact_ != 0 && scale > -32 && scale < 32)
       return ScaledIntegerByPowerOfTen(exact_, scale);
+#endif
     return ScaleByPowerOfTen(Value(), scale);
   }
 

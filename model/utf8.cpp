@@ -1,18 +1,13 @@
 #include "utf8.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace korvane {
 
-Utf8Char::Utf8Char(char32_t c) {
-  // Gathered in a word and stored at once: a reader of all four bytes then gets them straight
-  // from that store.
+void Utf8Char::Encode(char32_t c) {
   std::uint32_t bytes = 0;
   auto put = [this, &bytes](unsigned v) { bytes |= (v & 0xFF) << (8 * size_++); };
-  if (c < 0x80) {
-    put(c);
-  } else if (c < 0x800) {
+  if (c < 0x800) {
     put(0xC0 | (c >> 6));
     put(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
@@ -25,7 +20,7 @@ Utf8Char::Utf8Char(char32_t c) {
     put(0x80 | ((c >> 6) & 0x3F));
     put(0x80 | (c & 0x3F));
   }
-  std::memcpy(bytes_, &bytes, sizeof bytes);
+  word_ = bytes;
 }
 
 }  // namespace korvane

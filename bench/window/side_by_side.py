@@ -55,10 +55,12 @@ ratio("CPU korvane / reference", [r["cpu"] for r in program], [r["cpu"] for r in
 
 print(f"== start-up to the first painted window, interleaved ({starts} runs each)")
 run("startup_probe")  # warm the caches
-timings = {"korvane": [], "bare": []}
-memory = {"korvane": [], "bare": []}
+timings = {"korvane": [], "bare": [], "text": []}
+memory = {"korvane": [], "bare": [], "text": []}
 for _ in range(starts):
-    for name, args in (("korvane", []), ("bare", ["bare"])):
+    # "text": the empty window with one label, one field and one button, the least a window with
+    # text costs.
+    for name, args in (("korvane", []), ("bare", ["bare"]), ("text", ["text"])):
         start = time.perf_counter()
         figures = run("startup_probe", *args)
         timings[name].append((time.perf_counter() - start) * 1000)
@@ -67,5 +69,7 @@ for name in timings:
     print(f"  {name}: {spread(timings[name], ' ms')}, peak RSS {spread(memory[name], ' kB', 0)}")
 ratio("start-up korvane / empty window", timings["korvane"], timings["bare"], 1.2)
 ratio("peak RSS at first paint, korvane / empty window", memory["korvane"], memory["bare"], 1.15)
+ratio("peak RSS at first paint, one label, field and button / empty window", memory["text"],
+      memory["bare"], 1.15)
 ratio("peak RSS after the run, korvane / empty window", [r["rss"] for r in program],
       memory["bare"][:rounds], 1.15)

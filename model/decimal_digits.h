@@ -1,0 +1,64 @@
+// Decimal digits as text in registers, for the number texts: a handful of multiplications split a
+// number into digit bytes in parallel lanes of one word, with no loop and no branch on the digits.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace korvane::decimal_digits {
+
+static_assert(std::endian::native == std::endian::little, "digits are packed first byte first");
+
+__extension__ typedef unsigned __int128 U128;
+
+// Two numbers below 10^4, in the low and the high 32 bits, as their 4 digits each, as byte values
+// 0 to 9, the most significant in the lowest byte. The hundreds split first, then the tens: a
+// lane's quotient comes by multiplying, exact for these ranges, and lane + (rest << k) is built as
+// (lane << k) + quotient x (1 - divisor x 2^k), every lane staying non-negative.
+inline std::uint64_t FourDigitsEach(std::uint64_t lanes) {
+  const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;  // x / 100
+  const std::uint64_t pairs = (lanes << 16) + hundreds * (1 - (std::uint64_t{100} << 16));
+  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;  // x / 10
+  return (pairs << 8) + tens * (1 - (std::uint64_t{10} << 8));
+}
+
+// The 15 digits of floor(m / 1000) for 10^17 <= m < 10^18, as text: the first digit in the lowest
+// byte, a zero byte above the last; and how many are left without the trailing zeros.
+struct Fifteen {
+  U128 text;
+  int count;
+};
+
+inline Fifteen FifteenDigits(std::uint64_t m) {
+  // The four groups of four digits (the first has three) each straight from m, not one from the
+  // next, so that the quotients run side by side.
+  const std::uint64_t t3 = m / 1'000, t7 = m / 10'000'000, t11 = m / 100'000'000'000;
+  const std::uint64_t t15 = m / 1'000'000'000'000'000;
+  const std::uint64_t high = FourDigitsEach(t15 | ((t11 - t15 * 10'000) << 32));
+  const std::uint64_t low = FourDigitsEach((t7 - t11 * 10'000) | ((t3 - t7 * 10'000) << 32));
+  // The trailing zero digits are the highest zero bytes; high's lowest byte is the first group's
+  // leading zero, and its next byte, the first digit, is never zero.
+  const int zeros = (low != 0 ? std::countl_zero(low) : 64 + std::countl_zero(high)) / 8;
+  constexpr std::uint64_t kAscii = 0x3030303030303030u;
+  const U128 text = ((U128{low | kAscii} << 64) | (high | kAscii)) >> 8;
+  return {text, 15 - zeros};
+}
+
+// Writes x (|x| < 10^4) with a "-" when negative and no leading zeros; returns the end. The stores
+// may reach 5 bytes past p.
+inline char* PutSmallInteger(char* p, int x) {
+  *p = '-';
+  p += x < 0 ? 1 : 0;
+  const auto u = static_cast<std::uint64_t>(x < 0 ? -x : x);
+  // Its two halves of two digits in 16-bit lanes, then their tens, in bytes.
+  const std::uint64_t halves = (u << 16) + ((u * 5243) >> 19) * (1 - (std::uint64_t{100} << 16));
+  const std::uint64_t tens = ((halves * 103) >> 10) & 0x000F000Fu;  // x / 10
+  const std::uint64_t digits = (halves << 8) + tens * (1 - (std::uint64_t{10} << 8));
+  const int count = 1 + (u >= 10) + (u >= 100) + (u >= 1000);
+  const auto text = static_cast<std::uint32_t>((digits | 0x30303030u) >> (8 * (4 - count)));
+  std::memcpy(p, &text, 4);
+  return p + count;
+}
+
+}  // namespace korvane::decimal_digits
