@@ -60,27 +60,33 @@ inline Wide QuotientByTenPower(Wide a, std::uint64_t d, const TenPowerDivisor& d
 }
 
 // The magnitude times one factor, or divided by it.
+template <bool kDivide>
 inline Wide AppliedTenPower(Wide w, const ten_powers::TenPower& factor,
-                            const TenPowerDivisor& divisor, bool divide) {
+                            const TenPowerDivisor& divisor) {
   const int biased = factor.exponent2 + 63 + kExtBias;
-  return divide ? QuotientByTenPower(w, factor.significand, divisor, biased)
-                : Product(w, factor.significand, biased);
+  if constexpr (kDivide)
+    return QuotientByTenPower(w, factor.significand, divisor, biased);
+  else
+    return Product(w, factor.significand, biased);
 }
 
-// w x 10^n or w / 10^-n for |n| < 5120, the factors in ScaleByPowerOfTen's order; the result's
-// exponent may lie outside the normal range, which the caller checks.
-inline Wide ScaledWide(Wide w, int n) {
-  const bool divide = n < 0;
-  const int m = divide ? -n : n;
+// w x 10^m or w / 10^m for 0 <= m < 5120, the factors in ScaleByPowerOfTen's order.
+template <bool kDivide>
+inline Wide ScaledWideBy(Wide w, int m) {
   if (m % 32 != 0)
-    w = AppliedTenPower(w, ten_powers::kSmall[m % 32], kSmallDivisors[m % 32], divide);
-  if ((m / 32) % 16 != 0) {
-    const int j = (m / 32) % 16;
-    w = AppliedTenPower(w, ten_powers::kTimes32[j], kTimes32Divisors[j], divide);
-  }
-  if (m / 512 != 0)
-    w = AppliedTenPower(w, ten_powers::kTimes512[m / 512], kTimes512Divisors[m / 512], divide);
+    w = AppliedTenPower<kDivide>(w, ten_powers::kSmall[m % 32], kSmallDivisors[m % 32]);
+  if (const int j = (m / 32) % 16; j != 0)
+    w = AppliedTenPower<kDivide>(w, ten_powers::kTimes32[j], kTimes32Divisors[j]);
+  if (const int j = m / 512; j != 0)
+    w = AppliedTenPower<kDivide>(w, ten_powers::kTimes512[j], kTimes512Divisors[j]);
   return w;
+}
+
+// w x 10^n or w / 10^-n for |n| < 5120; the result's exponent may lie outside the normal range,
+// which the caller checks. Which way is decided once, not at every factor: for values of every
+// magnitude it is a coin toss.
+[[gnu::always_inline]] inline Wide ScaledWide(Wide w, int n) {
+  return n < 0 ? ScaledWideBy<true>(w, -n) : ScaledWideBy<false>(w, n);
 }
 
 // ScaleByPowerOfTen for a normal value and a normal result; false leaves the case to the general
@@ -102,7 +108,8 @@ inline Extended ScaledInteger(std::uint64_t n, int k) {
   const int shift = std::countl_zero(n);
   const Wide w{n << shift, 63 - shift + kExtBias};
   const int m = k < 0 ? -k : k;
-  const Wide r = AppliedTenPower(w, ten_powers::kSmall[m], kSmallDivisors[m], k < 0);
+  const Wide r = k < 0 ? AppliedTenPower<true>(w, ten_powers::kSmall[m], kSmallDivisors[m])
+                       : AppliedTenPower<false>(w, ten_powers::kSmall[m], kSmallDivisors[m]);
   return {{r.significand, static_cast<std::uint16_t>(r.biased)}};
 }
 
