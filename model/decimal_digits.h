@@ -1,5 +1,6 @@
 // Decimal digits as text in registers, for the number texts: a handful of multiplications split a
-// number into digit bytes in parallel lanes of one word, with no loop and no branch on the digits.
+// number into digit bytes in parallel lanes of one word, or join them, with no loop and no branch
+// on the digits.
 #pragma once
 
 #include <bit>
@@ -59,6 +60,30 @@ inline char* PutSmallInteger(char* p, int x) {
   const auto text = static_cast<std::uint32_t>((digits | 0x30303030u) >> (8 * (4 - count)));
   std::memcpy(p, &text, 4);
   return p + count;
+}
+
+// The digits at the start of eight bytes of text (the first byte in the lowest): how many (0 to 8)
+// and their value.
+struct Run {
+  int count;
+  std::uint64_t value;
+};
+
+inline Run LeadingDigits(std::uint64_t bytes) {
+  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0u, kZeros = 0x3030303030303030u;
+  // A digit's high nibble is 3, and stays 3 with 6 added; a carry out of a byte only reaches the
+  // bytes after it, which do not count once it is not a digit.
+  const std::uint64_t notDigit =
+      ((bytes & kHighNibbles) ^ kZeros) | (((bytes + 0x0606060606060606u) & kHighNibbles) ^ kZeros);
+  const int count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+  if (count == 0)
+    return {0, 0};
+  // The digits' values moved up to the last bytes, zeros before them as leading zeros (a borrow
+  // out of a byte that is not a digit goes out with it); then joined in pairs, fours, all eight.
+  std::uint64_t v = (bytes - kZeros) << (8 * (8 - count));
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
+  return {count, (v * 10'000 + (v >> 32)) & 0xFFFFFFFFu};
 }
 
 }  // namespace korvane::decimal_digits

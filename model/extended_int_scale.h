@@ -40,9 +40,9 @@ inline constexpr auto kTimes512Divisors = DivisorsOf(ten_powers::kTimes512);
 // The rounded quotient of a magnitude by d (2^63 < d < 2^64). t = x 2^64 / d, in (2^63, 2^65),
 // is taken as x times the wide reciprocal over 2^127: too small by less than 2^-63, as the
 // reciprocal is short of 2^191 / d by less than 1. The bits below the quotient's last place then
-// decide the rounding unless they lie within that error below one half or below the next integer,
-// a chance of about 2^-61 that the exact division takes. An exact half cannot occur (see
-// NormalQuotient), so one half or more rounds up.
+// decide the rounding unless they lie within that error below one half, a chance of about 2^-62
+// that the exact division takes. Just below the next integer they round up, whichever side of it
+// t lies on (an exact quotient comes out there); an exact half cannot occur (see NormalQuotient).
 inline Wide QuotientByTenPower(Wide a, std::uint64_t d, const TenPowerDivisor& divisor,
                                int biased) {
   const std::uint64_t x = a.significand;
@@ -53,7 +53,7 @@ inline Wide QuotientByTenPower(Wide a, std::uint64_t d, const TenPowerDivisor& d
   const auto shift = static_cast<unsigned>(1 - (hi >> 63));
   const std::uint64_t q = (hi << shift) | ((mid >> 63) & shift);
   const std::uint64_t fraction = (mid << shift) | ((static_cast<std::uint64_t>(low) >> 63) & shift);
-  if ((fraction | kTopBit) >= UINT64_MAX - 1) [[unlikely]]
+  if ((fraction | 1) == kHalf - 1) [[unlikely]]
     return QuotientByReciprocal(a, d, divisor.reciprocal, biased);
   return NearestEven(q, fraction | (fraction >> 63),
                      a.biased - biased + kExtBias - static_cast<int>(shift));

@@ -194,6 +194,21 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+inline constexpr std::uint64_t kPowersOfTen[9] = {
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+
+// text[i] to text[i + 7] in a word, the first in the lowest byte; past the end zero bytes, which
+// are no digits. The text has 8 bytes or more.
+std::uint64_t EightBytesAt(std::string_view text, std::size_t i) {
+  std::uint64_t word = 0;
+  if (i + 8 <= text.size()) {
+    std::memcpy(&word, text.data() + i, 8);
+    return word;
+  }
+  std::memcpy(&word, text.data() + text.size() - 8, 8);  // the last eight, shifted down
+  return word >> (8 * (i + 8 - text.size()));
+}
+
 // Digits are accumulated as one integer: acc x 10 + digit, each step rounded to the extended
 // significand. While the integer stays below 2^64 both roundings are exact, so plain integer
 // arithmetic gives the same bits far faster.
@@ -205,6 +220,14 @@ class Accumulator {
     const std::size_t n = text.size();
     if (!extended_) {
       std::uint64_t exact = exact_;  // a local, so that the loop keeps it in a register
+      // Up to eight digits at a time while far from 2^64, as the loop below would take them.
+      while (exact < 10'000'000'000u && n >= 8 && i < n) {
+        const decimal_digits::Run run = decimal_digits::LeadingDigits(EightBytesAt(text, i));
+        exact = exact * kPowersOfTen[run.count] + run.value;
+        i += static_cast<std::size_t>(run.count);
+        if (run.count < 8)
+          break;
+      }
       for (; i < n && IsDigit(text[i]) && exact <= (UINT64_MAX - 9) / 10; ++i)
         exact = exact * 10 + static_cast<std::uint64_t>(text[i] - '0');
       exact_ = exact;

@@ -1,7 +1,7 @@
 // The integer back-end's quotient by a power of ten straight from two products: the same rounded
 // result as the exact division, for every divisor of the table, at random and where the bits
-// below the quotient lie next to one half or to the next integer (the cases its error bound
-// hands to the exact division, and their neighbours).
+// below the quotient lie next to one half (the cases its error bound hands to the exact division,
+// and their neighbours) or next to an integer, exact quotients included.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -66,9 +66,9 @@ TEST(IntegerBackend, QuotientByATenPowerRoundsAsTheExactDivision) {
     std::vector<std::uint64_t> dividends = {kTop, kTop + 1, ~std::uint64_t{0}, dv - 1, dv};
     if (dv != ~std::uint64_t{0})
       dividends.push_back(dv + 1);
-    // Remainders next to one half of the divisor and next to the divisor itself or zero.
+    // Remainders next to one half of the divisor, and next to zero or the divisor itself.
     for (const U128 r : {U128{dv / 2 - 2}, U128{dv / 2 - 1}, U128{dv / 2}, U128{dv / 2 + 1},
-                         U128{dv / 2 + 2}, U128{dv - 1}, U128{dv - 2}, U128{1}, U128{2}}) {
+                         U128{dv / 2 + 2}, U128{dv - 1}, U128{dv - 2}, U128{0}, U128{1}, U128{2}}) {
       for (int scaleShift = 0; scaleShift < 3; ++scaleShift) {  // the nearest multiple of 2^k
         const std::uint64_t step = std::uint64_t{1} << (std::countr_zero(dv) * scaleShift / 2);
         const std::uint64_t rounded = static_cast<std::uint64_t>(r) / step * step;
