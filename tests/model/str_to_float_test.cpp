@@ -50,6 +50,16 @@ const ReadCase kReads[] = {
     {"LeadingZeros", "0007,50", 0x4001, 0xF000000000000000},
     {"UnderflowsToZero", "1E-4999", 0x0000, 0},
     {"NineteenDigits", "9999999999999999999", 0x403E, 0x8AC7230489E7FFFF},
+    // Digits are read up to eight at a time: runs that end at, before and after a multiple of
+    // eight, at the text's end or not, and one that leaves 64 bits partway.
+    {"EightDigitsWholeText", "12345678", 0x4016, 0xBC614E0000000000},
+    {"EightBytesWithSeparator", "1234,567", 0x4009, 0x9A5224DD2F1A9FBE},
+    {"SixteenFractionDigits", "0,1234567890123456", 0x3FFB, 0xFCD6E9BA37B2CB66},
+    {"SeventeenThenOne", "12345678901234567,8", 0x4034, 0xAF715175AD2E1F33},
+    {"EightThenEleven", "98765432,10987654321", 0x4019, 0xBC614F03841BCFF6},
+    {"TwentyThreeDigits", "123456789012,34567890123", 0x4023, 0xE5F4C8D0A2C3F34C},
+    {"EightTrailingZeros", "7,00000000", 0x4001, 0xE000000000000000},
+    {"TwentyLeadingZeros", "00000000000000000001,5", 0x3FFF, 0xC000000000000000},
 };
 
 class ReadTable : public ::testing::TestWithParam<ReadCase> {};
