@@ -133,11 +133,13 @@ inline Extended Sub(Extended a, Extended b) {
 namespace detail {
 // The rounded product of two magnitudes.
 inline Wide Product(Wide a, std::uint64_t significand, int biased) {
-  U128 p = U128{a.significand} * significand;   // [2^126, 2^128)
-  const auto top = static_cast<int>(p >> 127);  // the product's top bit, or one place below
-  p <<= 1 - top;
-  return NearestEven(static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p),
-                     a.biased + biased - kExtBias + top);
+  const U128 p = U128{a.significand} * significand;  // [2^126, 2^128)
+  const auto high = static_cast<std::uint64_t>(p >> 64), low = static_cast<std::uint64_t>(p);
+  // Without its top bit set the product goes one place up: a shift by 0 or 1 of each word, not a
+  // 128-bit shift by a count the compiler cannot bound.
+  const auto up = static_cast<unsigned>(1 - (high >> 63));
+  return NearestEven((high << up) | ((low >> 63) & up), low << up,
+                     a.biased + biased - kExtBias + 1 - static_cast<int>(up));
 }
 }  // namespace detail
 
