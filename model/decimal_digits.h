@@ -1,6 +1,6 @@
 // Decimal digits as text in registers, for the number texts: a handful of multiplications split a
-// number into digit bytes in parallel lanes of one word, or join them, with no loop and no branch
-// on the digits.
+// number into digit bytes in parallel lanes of one word, or join them, with no loop over the
+// digits.
 #pragma once
 
 #include <bit>

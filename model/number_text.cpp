@@ -47,11 +47,10 @@ std::uint64_t TenthHalvesToEven(std::uint64_t n) {
 }
 
 // The integer back-end's route for a normal value, inline, on the parts: the same roundings as
-// the general route below. The rounded scaled value is taken as an integer at once, below 2^64
-// unless the estimate is two too low. The fix-up's Div by 10 of such an n keeps 3 bits or more
-// below the point (n / 10 < 2^61), too many for a tenth r / 10 to round to one half or across it,
-// so rounding that quotient to an integer is rounding n / 10 halves to even. False leaves the
-// value to the general route.
+// the general route below. The rounded scaled value is taken as an integer at once. The fix-up's
+// Div by 10 of such an n keeps 3 bits or more below the point (n / 10 < 2^61), too many for a
+// tenth r / 10 to round to one half or across it, so rounding that quotient to an integer is
+// rounding n / 10 halves to even. False leaves the value to the general route.
 bool NormalEighteenDigits(Extended x, Digits18& digits) {
   namespace d = integer::detail;
   if (!d::IsNormal(x.bits)) [[unlikely]]
