@@ -1,7 +1,6 @@
 #include "extended.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 

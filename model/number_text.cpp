@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
