@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "errors.h"
@@ -83,6 +84,29 @@ void CheckRewrite(Extended value, std::string_view text, char separator) {
   }
 }
 
+// The usual separators take a shorter route than the rest: the same text with a separator of two
+// bytes must read alike, to the bit, or fail alike. (A text that holds those bytes already would
+// change its meaning, and is left out.)
+void CheckLikeTwoByteSeparator(const std::optional<Extended>& outcome, std::string_view text,
+                               char separator) {
+  constexpr std::string_view kTwoBytes = "\u066B";
+  if (text.find_first_of(kTwoBytes) != std::string_view::npos)
+    return;
+  std::string twoBytes;
+  for (char c : text)
+    twoBytes += c == separator ? std::string(kTwoBytes) : std::string(1, c);
+  try {
+    const Extended value = StrToFloat(twoBytes, U'\u066B');
+    if (!outcome)
+      Fail("refused, but read with a separator of two bytes", text);
+    else if (ExtToBits(*outcome) != ExtToBits(value))
+      Fail("read otherwise with a separator of two bytes", text);
+  } catch (const EConvertError&) {
+    if (outcome)
+      Fail("read, but refused with a separator of two bytes", text);
+  }
+}
+
 }  // namespace
 
 }  // namespace korvane::fuzz
@@ -98,8 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Extended value = StrToFloat(text, separator);
     CheckValue(value, text, grammar);
     CheckRewrite(value, text, separator);
+    CheckLikeTwoByteSeparator(std::optional<Extended>(value), text, separator);
   } catch (const EConvertError& error) {
     CheckRefusal(error, text, grammar);
+    CheckLikeTwoByteSeparator(std::optional<Extended>(), text, separator);
   } catch (const std::exception& other) {
     Fail(std::string("an exception other than EConvertError: ") + other.what(), text);
   }

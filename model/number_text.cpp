@@ -195,16 +195,101 @@ bool IsDigit(char c) {
 inline constexpr std::uint64_t kPowersOfTen[9] = {
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
 
-// text[i] to text[i + 7] in a word, the first in the lowest byte; past the end zero bytes, which
-// are no digits. The text has 8 bytes or more.
-std::uint64_t EightBytesAt(std::string_view text, std::size_t i) {
-  std::uint64_t word = 0;
-  if (i + 8 <= text.size()) {
-    std::memcpy(&word, text.data() + i, 8);
-    return word;
+// The scaling of any value: inline on the integer back-end for a normal value and result.
+[[gnu::noinline]] Extended ScaledValue(Extended value, int scale) {
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+  if (Extended result; integer::detail::ScaledNormal(value, scale, result))
+    return result;
+#endif
+  return ScaleByPowerOfTen(value, scale);
+}
+
+// The value of a text's digits times 10^scale, the digits making an integer below 2^64: they
+// take one rounding, as the accumulator below gives them. The usual texts' short scales inline.
+[[gnu::always_inline]] inline Extended ScaledExact(std::uint64_t digits, int scale) {
+  if (digits != 0 && scale > -32 && scale < 32) [[likely]] {
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
+    return integer::detail::ScaledInteger(digits, scale);
+#else
+    return ScaledIntegerByPowerOfTen(digits, scale);
+#endif
   }
-  std::memcpy(&word, text.data() + text.size() - 8, 8);  // the last eight, shifted down
-  return word >> (8 * (i + 8 - text.size()));
+  return ScaledValue(ExtFromParts(false, digits, 0), scale);
+}
+
+// A text's magnitude and sign as read.
+struct Reading {
+  Extended magnitude;
+  bool negative;
+};
+
+// Pushes the digits from p on into n (which may wrap: the caller counts the digits) and returns
+// the end of them; eight at a time while eight bytes of the text remain from p.
+[[gnu::always_inline]] inline const char* PushDigits(const char* p, const char* end,
+                                                     std::uint64_t& n) {
+  std::uint64_t value = n;  // a local, so that the loops keep it in a register
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const decimal_digits::Run run = decimal_digits::LeadingDigits(word);
+    value = value * kPowersOfTen[run.count] + run.value;
+    p += run.count;
+    if (run.count < 8) {
+      n = value;
+      return p;
+    }
+  }
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9)
+      break;
+    value = value * 10 + digit;
+  }
+  n = value;
+  return p;
+}
+
+// The separators of the plain reading below: neither can be taken for any other part of a
+// number text, so that it reads a text as the general reading does.
+bool IsPlainSeparator(char32_t c) {
+  return c == ',' || c == '.';
+}
+
+// The usual text, "-0,125" or "8,75496135163156E-211": an optional sign, then at most 19 digits
+// with the separator among them or not, then an exponent of up to three digits or none, and
+// nothing else. Any other text, or one in error, is left to the general reading: false.
+bool ReadPlain(std::string_view text, char separator, Reading& reading) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  if (p == end)
+    return false;
+  const bool negative = *p == '-';
+  p += negative || *p == '+' ? 1 : 0;
+  const char* const first = p;
+  std::uint64_t digits = 0;
+  p = PushDigits(p, end, digits);
+  const char* const separatorAt = p;
+  int decimals = 0;
+  if (p != end && *p == separator) {
+    p = PushDigits(p + 1, end, digits);
+    decimals = static_cast<int>(p - separatorAt - 1);
+  }
+  if (const auto count = separatorAt - first + decimals; count == 0 || count > 19)
+    return false;
+  int exponent = 0;
+  if (p != end && (*p == 'E' || *p == 'e')) {
+    const bool negativeExponent = ++p != end && *p == '-';
+    p += p != end && (*p == '-' || *p == '+') ? 1 : 0;
+    const char* const exponentStart = p;
+    for (; p != end && IsDigit(*p) && p - exponentStart < 3; ++p)
+      exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent)
+      exponent = -exponent;
+  }
+  if (p != end)
+    return false;
+  reading = {ScaledExact(digits, exponent - decimals), negative};
+  return true;
 }
 
 // Digits are accumulated as one integer: acc x 10 + digit, each step rounded to the extended
@@ -212,23 +297,12 @@ std::uint64_t EightBytesAt(std::string_view text, std::size_t i) {
 // arithmetic gives the same bits far faster.
 class Accumulator {
  public:
-  // Pushes the digits from text[i] on and returns the index past them. Inlined at both calls, so
-  // that the accumulator stays in registers across the whole parse.
-  [[gnu::always_inline]] std::size_t PushDigits(std::string_view text, std::size_t i) {
+  // Pushes the digits from text[i] on and returns the index past them.
+  std::size_t PushDigits(std::string_view text, std::size_t i) {
     const std::size_t n = text.size();
     if (!extended_) {
-      std::uint64_t exact = exact_;  // a local, so that the loop keeps it in a register
-      // Up to eight digits at a time while far from 2^64, as the loop below would take them.
-      while (exact < 10'000'000'000u && n >= 8 && i < n) {
-        const decimal_digits::Run run = decimal_digits::LeadingDigits(EightBytesAt(text, i));
-        exact = exact * kPowersOfTen[run.count] + run.value;
-        i += static_cast<std::size_t>(run.count);
-        if (run.count < 8)
-          break;
-      }
-      for (; i < n && IsDigit(text[i]) && exact <= (UINT64_MAX - 9) / 10; ++i)
-        exact = exact * 10 + static_cast<std::uint64_t>(text[i] - '0');
-      exact_ = exact;
+      for (; i < n && IsDigit(text[i]) && exact_ <= (UINT64_MAX - 9) / 10; ++i)
+        exact_ = exact_ * 10 + static_cast<std::uint64_t>(text[i] - '0');
       if (i == n || !IsDigit(text[i]))
         return i;
       value_ = ExtFromParts(false, exact_, 0);
@@ -238,20 +312,9 @@ class Accumulator {
       value_ = Add(Mul(value_, ExtFromInt(10)), ExtFromInt(text[i] - '0'));
     return i;
   }
-  Extended Value() const { return extended_ ? value_ : ExtFromParts(false, exact_, 0); }
   // The digits' value times 10^scale.
   Extended Scaled(int scale) const {
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-    // Inline on the integer back-end: the usual texts, and the scaling of any normal value.
-    if (!extended_ && exact_ != 0 && scale > -32 && scale < 32)
-      return integer::detail::ScaledInteger(exact_, scale);
-    if (Extended result; integer::detail::ScaledNormal(Value(), scale, result))
-      return result;
-#else
-    if (!extended_ && exact_ != 0 && scale > -32 && scale < 32)
-      return ScaledIntegerByPowerOfTen(exact_, scale);
-#endif
-    return ScaleByPowerOfTen(Value(), scale);
+    return extended_ ? ScaledValue(value_, scale) : ScaledExact(exact_, scale);
   }
 
  private:
@@ -271,10 +334,8 @@ bool SeparatorAt(std::string_view text, std::size_t i, std::string_view sep) {
 // Scales beyond this magnitude give the same result (0 or a failure), and keep the int in range.
 constexpr std::int64_t kScaleClamp = 1'000'000;
 
-}  // namespace
-
-Extended StrToFloat(std::string_view text, char32_t separator) {
-  ClearFpErrors();
+// Any text: spaces around the number, any number of digits, any separator, any exponent.
+Reading ReadAny(std::string_view text, char32_t separator) {
   const Utf8Char separatorText(separator);  // the view below points into it
   const std::string_view sep = separatorText.View();
   const std::size_t n = text.size();
@@ -317,9 +378,18 @@ Extended StrToFloat(std::string_view text, char32_t separator) {
   std::int64_t scale = exponent - decimals;
   if (scale < -kScaleClamp)
     scale = -kScaleClamp;
-  Extended value = acc.Scaled(static_cast<int>(scale));
-  if (negative)
-    value = Neg(value);
+  return {acc.Scaled(static_cast<int>(scale)), negative};
+}
+
+}  // namespace
+
+Extended StrToFloat(std::string_view text, char32_t separator) {
+  ClearFpErrors();
+  Reading reading;
+  if (!IsPlainSeparator(separator) || !ReadPlain(text, static_cast<char>(separator), reading))
+      [[unlikely]]
+    reading = ReadAny(text, separator);
+  const Extended value = reading.negative ? Neg(reading.magnitude) : reading.magnitude;
   if (HasFpErrors())
     NotANumber(text);
   return value;

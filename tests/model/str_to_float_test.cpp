@@ -1,9 +1,13 @@
 // Field texts read as numbers: the exact grammar, the digit rounding and the failure message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "decimal_separator.h"
@@ -148,6 +152,75 @@ TEST(StrToFloat, SeparatorDecidesWhichCharacterIsAccepted) {
   EXPECT_SAME_BITS(StrToFloat("0.1", '.'), X(0x3FFB, 0xCCCCCCCCCCCCCCCD));
   EXPECT_THROW(StrToFloat("0,1", '.'), EConvertError);
   EXPECT_SAME_BITS(StrToFloat("2\u066B5", U'\u066B'), X(0x4000, 0xA000000000000000));
+}
+
+// The usual texts take a shorter route than the rest; a separator of two bytes, which only the
+// general one reads, must give every text the same outcome: the same bits, or a failure.
+TEST(StrToFloat, EveryTextReadsAsWithASeparatorOfTwoBytes) {
+  std::vector<std::string> texts = {"-0",
+                                    "+0,0",
+                                    "0E5",
+                                    "-0,125",
+                                    "3,565",
+                                    "1,5E+10",
+                                    "1,5E-007",
+                                    "1,5E-0007",
+                                    "2E0600",
+                                    "1E999",
+                                    "-1E-999",
+                                    "8,75496135163156E211",
+                                    "1e-3",
+                                    "1E+",
+                                    "7,E2",
+                                    "-,5E1",
+                                    "1,5E",
+                                    "E",
+                                    "1,5E+-1",
+                                    "99999999999999999999",
+                                    "1844674407370955161,5",
+                                    "0,00000000000000000001",
+                                    "12345678,12345678901",
+                                    "1234567890123456789E-31",
+                                    "1234567890123456789E-32",
+                                    "5E31",
+                                    "5E32",
+                                    "1E-19",
+                                    "1E-4951",
+                                    "9,E4931",
+                                    "00000000,5",
+                                    "-00000000000000000000",
+                                    "1,5 E1",
+                                    "-1,5-",
+                                    "1E-5000",
+                                    "-5E-6000",
+                                    "1E+5000",
+                                    "1E-0499"};
+  for (const ReadCase& c : kReads)
+    texts.emplace_back(c.text);
+  texts.insert(texts.end(), std::begin(kFailures), std::end(kFailures));
+  for (const std::string& text : texts) {
+    std::string twoBytes, point = text;
+    for (char c : text)
+      twoBytes += c == ',' ? std::string("\u066B") : std::string(1, c);
+    std::replace(point.begin(), point.end(), ',', '.');
+    auto read = [](const std::string& t, char32_t separator) -> std::optional<Extended> {
+      try {
+        return StrToFloat(t, separator);
+      } catch (const EConvertError&) {
+        return std::nullopt;
+      }
+    };
+    const std::optional<Extended> general = read(twoBytes, U'\u066B');
+    std::vector<std::optional<Extended>> readings = {read(text, ',')};
+    if (text.find('.') == std::string::npos)  // with '.' as the separator, read alike
+      readings.push_back(read(point, '.'));
+    for (const std::optional<Extended>& usual : readings) {
+      ASSERT_EQ(usual.has_value(), general.has_value()) << "'" << text << "'";
+      if (usual) {
+        EXPECT_SAME_BITS(*usual, *general) << "'" << text << "'";
+      }
+    }
+  }
 }
 
 TEST(StrToFloat, DigitsRoundTwicePerStepBeyondSixtyFourBits) {
