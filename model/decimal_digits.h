@@ -3,6 +3,7 @@
 // digits.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -31,18 +32,31 @@ struct Fifteen {
   int count;
 };
 
+// Every number below 10^4 as its four digits' text, the first in the lowest byte.
+inline constexpr auto kFourDigits = [] {
+  std::array<std::uint32_t, 10'000> texts{};
+  for (std::uint32_t i = 0; i < 10'000; ++i)
+    texts[i] = (0x30 + i / 1000) | (0x30 + i / 100 % 10) << 8 | (0x30 + i / 10 % 10) << 16 |
+               (0x30 + i % 10) << 24;
+  return texts;
+}();
+
 inline Fifteen FifteenDigits(std::uint64_t m) {
   // The four groups of four digits (the first has three) each straight from m, not one from the
   // next, so that the quotients run side by side.
   const std::uint64_t t3 = m / 1'000, t7 = m / 10'000'000, t11 = m / 100'000'000'000;
   const std::uint64_t t15 = m / 1'000'000'000'000'000;
-  const std::uint64_t high = FourDigitsEach(t15 | ((t11 - t15 * 10'000) << 32));
-  const std::uint64_t low = FourDigitsEach((t7 - t11 * 10'000) | ((t3 - t7 * 10'000) << 32));
-  // The trailing zero digits are the highest zero bytes; high's lowest byte is the first group's
+  const std::uint64_t high = kFourDigits[t15] | std::uint64_t{kFourDigits[t11 - t15 * 10'000]}
+                                                    << 32;
+  const std::uint64_t low =
+      kFourDigits[t7 - t11 * 10'000] | std::uint64_t{kFourDigits[t3 - t7 * 10'000]} << 32;
+  // The trailing zero digits are the highest '0' bytes; high's lowest byte is the first group's
   // leading zero, and its next byte, the first digit, is never zero.
-  const int zeros = (low != 0 ? std::countl_zero(low) : 64 + std::countl_zero(high)) / 8;
   constexpr std::uint64_t kAscii = 0x3030303030303030u;
-  const U128 text = ((U128{low | kAscii} << 64) | (high | kAscii)) >> 8;
+  const std::uint64_t lowDigits = low ^ kAscii;
+  const int zeros =
+      (lowDigits != 0 ? std::countl_zero(lowDigits) : 64 + std::countl_zero(high ^ kAscii)) / 8;
+  const U128 text = ((U128{low} << 64) | high) >> 8;
   return {text, 15 - zeros};
 }
 

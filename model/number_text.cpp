@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -35,7 +36,7 @@ Digits18 Eighteen(std::uint64_t n, int e) {
 }
 
 // The decimal exponent's estimate from the binary one: >> floors, so it is one off at times.
-int DecimalExponentEstimate(int exponent2) {
+constexpr int DecimalExponentEstimate(int exponent2) {
   return ((exponent2 * 19728) >> 16) + 1;
 }
 
@@ -50,19 +51,41 @@ std::uint64_t TenthHalvesToEven(std::uint64_t n) {
 // Div by 10 of such an n keeps 3 bits or more below the point (n / 10 < 2^61), too many for a
 // tenth r / 10 to round to one half or across it, so rounding that quotient to an integer is
 // rounding n / 10 halves to even. False leaves the value to the general route.
+// The values of a run, binary exponents kRunLowest to kRunLowest + 127 (about 10^-13 to 10^18),
+// are scaled by one factor. Looked up by the binary exponent, it needs no estimate first.
+struct RunFactor {
+  std::uint64_t significand;  // 0: more than one factor
+  int biased;                 // as Product takes it
+  int exponent;               // the estimate of the decimal exponent
+};
+constexpr int kRunLowest = -64;
+constexpr auto kRunFactors = [] {
+  std::array<RunFactor, 128> factors{};
+  for (int i = 0; i < 128; ++i) {
+    const int e = DecimalExponentEstimate(kRunLowest + i), scale = 18 - e;
+    if (scale >= 1 && scale < 32) {
+      const ten_powers::TenPower& factor = ten_powers::kSmall[scale];
+      factors[i] = {factor.significand, factor.exponent2 + 63 + kExtBias, e};
+    }
+  }
+  return factors;
+}();
+
 bool NormalEighteenDigits(Extended x, Digits18& digits) {
   namespace d = integer::detail;
   if (!d::IsNormal(x.bits)) [[unlikely]]
     return false;
   const d::Wide value{x.bits.significand, static_cast<int>(d::BiasedOf(x.bits))};
-  int e = DecimalExponentEstimate(value.biased - kExtBias);
-  const int scale = 18 - e;
+  int e;
   d::Wide w;
-  if (scale >= 1 && scale < 32) [[likely]] {  // one factor: the values of a run
-    const ten_powers::TenPower& factor = ten_powers::kSmall[scale];
-    w = d::Product(value, factor.significand, factor.exponent2 + 63 + kExtBias);
+  if (const auto i = static_cast<unsigned>(value.biased - kExtBias - kRunLowest);
+      i < kRunFactors.size() && kRunFactors[i].significand != 0) [[likely]] {
+    const RunFactor& factor = kRunFactors[i];
+    e = factor.exponent;
+    w = d::Product(value, factor.significand, factor.biased);
   } else {
-    w = d::ScaledWide(value, scale);
+    e = DecimalExponentEstimate(value.biased - kExtBias);
+    w = d::ScaledWide(value, 18 - e);
   }
   // The scaled value is near 10^17, so a few bits lie below the point; anything else (a result
   // out of range, or far off the estimate) takes the general route.
