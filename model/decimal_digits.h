@@ -1,6 +1,6 @@
-// Decimal digits as text in registers, for the number texts: a handful of multiplications split a
-// number into digit bytes in parallel lanes of one word, or join them, with no loop over the
-// digits.
+// Decimal digits as text in registers, for the number texts, with no loop over the digits: a
+// number is split into groups of four, each one load from a table of their texts; digit bytes are
+// joined by a handful of multiplications in parallel lanes of one word.
 #pragma once
 
 #include <array>
@@ -14,17 +14,6 @@ static_assert(std::endian::native == std::endian::little, "digits are packed fir
 
 __extension__ typedef unsigned __int128 U128;
 
-// Two numbers below 10^4, in the low and the high 32 bits, as their 4 digits each, as byte values
-// 0 to 9, the most significant in the lowest byte. The hundreds split first, then the tens: a
-// lane's quotient comes by multiplying, exact for these ranges, and lane + (rest << k) is built as
-// (lane << k) + quotient x (1 - divisor x 2^k), every lane staying non-negative.
-inline std::uint64_t FourDigitsEach(std::uint64_t lanes) {
-  const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;  // x / 100
-  const std::uint64_t pairs = (lanes << 16) + hundreds * (1 - (std::uint64_t{100} << 16));
-  const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Fu;  // x / 10
-  return (pairs << 8) + tens * (1 - (std::uint64_t{10} << 8));
-}
-
 // The 15 digits of floor(m / 1000) for 10^17 <= m < 10^18, as text: the first digit in the lowest
 // byte, a zero byte above the last; and how many are left without the trailing zeros.
 struct Fifteen {
@@ -32,7 +21,8 @@ struct Fifteen {
   int count;
 };
 
-// Every number below 10^4 as its four digits' text, the first in the lowest byte.
+// Every number below 10^4 as its four digits' text, the first in the lowest byte: 40 kB, of
+// which a run's texts touch a few lines. One load is quicker than splitting a group in lanes.
 inline constexpr auto kFourDigits = [] {
   std::array<std::uint32_t, 10'000> texts{};
   for (std::uint32_t i = 0; i < 10'000; ++i)
@@ -65,13 +55,9 @@ inline Fifteen FifteenDigits(std::uint64_t m) {
 inline char* PutSmallInteger(char* p, int x) {
   *p = '-';
   p += x < 0 ? 1 : 0;
-  const auto u = static_cast<std::uint64_t>(x < 0 ? -x : x);
-  // Its two halves of two digits in 16-bit lanes, then their tens, in bytes.
-  const std::uint64_t halves = (u << 16) + ((u * 5243) >> 19) * (1 - (std::uint64_t{100} << 16));
-  const std::uint64_t tens = ((halves * 103) >> 10) & 0x000F000Fu;  // x / 10
-  const std::uint64_t digits = (halves << 8) + tens * (1 - (std::uint64_t{10} << 8));
+  const auto u = static_cast<std::uint32_t>(x < 0 ? -x : x);
   const int count = 1 + (u >= 10) + (u >= 100) + (u >= 1000);
-  const auto text = static_cast<std::uint32_t>((digits | 0x30303030u) >> (8 * (4 - count)));
+  const std::uint32_t text = kFourDigits[u] >> (8 * (4 - count));
   std::memcpy(p, &text, 4);
   return p + count;
 }
