@@ -72,7 +72,7 @@ inline Wide AppliedTenPower(Wide w, const ten_powers::TenPower& factor,
 
 // w x 10^m or w / 10^m for 0 <= m < 5120, the factors in ScaleByPowerOfTen's order.
 template <bool kDivide>
-inline Wide ScaledWideBy(Wide w, int m) {
+[[gnu::always_inline]] inline Wide ScaledWideBy(Wide w, int m) {
   if (m % 32 != 0)
     w = AppliedTenPower<kDivide>(w, ten_powers::kSmall[m % 32], kSmallDivisors[m % 32]);
   if (const int j = (m / 32) % 16; j != 0)
