@@ -59,7 +59,8 @@ def ratio(model, reference, label):
     if not (model and reference):
         return
     ratios = [m / r for m, r in zip(model, reference)]
-    print(f"{label} = {spread(ratios, '{:.2f}')}   "
+    # The fastest repetitions are the least disturbed by the other work of a shared machine.
+    print(f"{label} = {spread(ratios, '{:.2f}')}, fastest {min(model) / min(reference):.2f}   "
           f"({spread(model, '{:.0f}')} ns vs {spread(reference, '{:.0f}')} ns)")
 
 def show(model, reference, label):
@@ -67,7 +68,8 @@ def show(model, reference, label):
         ratio(runs.get(f"BM_{model}/{inputs}"), runs.get(f"BM_{reference}/{inputs}"),
               f"{label}, {inputs}")
 
-print("ratio = median [lowest..highest] over the repetitions, then the times per number")
+print("ratio = median [lowest..highest] over the repetitions, the fastest repetitions' ratio, "
+      "then the times per number")
 show("FloatToStr", "ToChars", "FloatToStr / to_chars")
 # FloatToStr returns a std::string; this line puts that allocation on both sides.
 show("FloatToStr", "ToCharsString", "FloatToStr / (to_chars + std::string)")
