@@ -50,16 +50,22 @@ inline Fifteen FifteenDigits(std::uint64_t m) {
   return {text, 15 - zeros};
 }
 
-// Writes x (|x| < 10^4) with a "-" when negative and no leading zeros; returns the end. The stores
-// may reach 5 bytes past p.
-inline char* PutSmallInteger(char* p, int x) {
-  *p = '-';
-  p += x < 0 ? 1 : 0;
+// The text of a decimal exponent x (|x| < 10^4): "E", a "-" when negative, the digits without
+// leading zeros; in one word, the first byte in the lowest, and its length. Everything in it
+// follows from x alone, so it is ready before the digits are.
+struct ExponentText {
+  std::uint64_t text;
+  int size;
+};
+
+inline ExponentText ExponentTextOf(int x) {
+  const auto negative = static_cast<unsigned>(x < 0);
   const auto u = static_cast<std::uint32_t>(x < 0 ? -x : x);
   const int count = 1 + (u >= 10) + (u >= 100) + (u >= 1000);
-  const std::uint32_t text = kFourDigits[u] >> (8 * (4 - count));
-  std::memcpy(p, &text, 4);
-  return p + count;
+  const std::uint64_t digits = kFourDigits[u] >> (8 * (4 - count));
+  const std::uint64_t sign = std::uint64_t{'-'} << 8;
+  return {'E' | (sign & (0 - std::uint64_t{negative})) | digits << (8 * (1 + negative)),
+          1 + static_cast<int>(negative) + count};
 }
 
 // The digits at the start of eight bytes of text (the first byte in the lowest): how many (0 to 8)

@@ -183,8 +183,9 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     putSep(p + 1);
     digitsFrom(p + 1 + sepSize, 1);
     p += count > 1 ? count + sepSize : 1;
-    *p++ = 'E';
-    p = decimal_digits::PutSmallInteger(p, e - 1);
+    const decimal_digits::ExponentText exponent = decimal_digits::ExponentTextOf(e - 1);
+    std::memcpy(p, &exponent.text, 8);
+    p += exponent.size;
   }
   return static_cast<std::size_t>(p - out.data());
 }
