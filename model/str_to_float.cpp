@@ -169,8 +169,9 @@ bool SeparatorAt(std::string_view text, std::size_t i, std::string_view sep) {
 // Scales beyond this magnitude give the same result (0 or a failure), and keep the int in range.
 constexpr std::int64_t kScaleClamp = 1'000'000;
 
-// Any text: spaces around the number, any number of digits, any separator, any exponent.
-Reading ReadAny(std::string_view text, char32_t separator) {
+// Any text: spaces around the number, any number of digits, any separator, any exponent. Out of
+// line, so that the usual texts' reading keeps its registers.
+[[gnu::noinline]] Reading ReadAny(std::string_view text, char32_t separator) {
   const Utf8Char separatorText(separator);  // the view below points into it
   const std::string_view sep = separatorText.View();
   const std::size_t n = text.size();
