@@ -45,13 +45,8 @@ std::uint64_t TenthHalvesToEven(std::uint64_t n) {
   return q + ((r > 5 || (r == 5 && (q & 1))) ? 1 : 0);
 }
 
-// The integer back-end's route for a normal value, inline, on the parts: the same roundings as
-// the general route below. The rounded scaled value is taken as an integer at once. The fix-up's
-// Div by 10 of such an n keeps 3 bits or more below the point (n / 10 < 2^61), too many for a
-// tenth r / 10 to round to one half or across it, so rounding that quotient to an integer is
-// rounding n / 10 halves to even. False leaves the value to the general route.
-// The values of a run, binary exponents kRunLowest to kRunLowest + 127 (about 10^-13 to 10^18),
-// are scaled by one factor. Looked up by the binary exponent, it needs no estimate first.
+// The values of a run, about 10^-13 to 10^18, are scaled by one factor: looked up by the binary
+// exponent (128 of them from kRunLowest on, the others empty), it needs no estimate first.
 struct RunFactor {
   std::uint64_t significand;  // 0: more than one factor
   int biased;                 // as Product takes it
@@ -70,6 +65,11 @@ constexpr auto kRunFactors = [] {
   return factors;
 }();
 
+// The integer back-end's route for a normal value, inline, on the parts: the same roundings as
+// the general route below. The rounded scaled value is taken as an integer at once. The fix-up's
+// Div by 10 of such an n keeps 3 bits or more below the point (n / 10 < 2^61), too many for a
+// tenth r / 10 to round to one half or across it, so rounding that quotient to an integer is
+// rounding n / 10 halves to even. False leaves the value to the general route.
 bool NormalEighteenDigits(Extended x, Digits18& digits) {
   namespace d = integer::detail;
   if (!d::IsNormal(x.bits)) [[unlikely]]

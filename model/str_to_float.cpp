@@ -30,7 +30,8 @@ bool IsDigit(char c) {
 inline constexpr std::uint64_t kPowersOfTen[9] = {
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
 
-// The scaling of any value: inline on the integer back-end for a normal value and result.
+// The scaling of any value, out of the usual texts' way; on the integer back-end a normal value
+// with a normal result is scaled on its parts, inline here.
 [[gnu::noinline]] Extended ScaledValue(Extended value, int scale) {
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
   if (Extended result; integer::detail::ScaledNormal(value, scale, result))
@@ -60,8 +61,8 @@ struct Reading {
 
 // Pushes the digits from p on into n (which may wrap: the caller counts the digits) and returns
 // the end of them; eight at a time while eight bytes of the text remain from p.
-[[gnu::always_inline]] inline const char* PushDigits(const char* p, const char* end,
-                                                     std::uint64_t& n) {
+[[gnu::always_inline]] inline const char* PushPlainDigits(const char* p, const char* end,
+                                                          std::uint64_t& n) {
   std::uint64_t value = n;  // a local, so that the loops keep it in a register
   while (end - p >= 8) {
     std::uint64_t word;
@@ -102,11 +103,11 @@ bool ReadPlain(std::string_view text, char separator, Reading& reading) {
   p += negative || *p == '+' ? 1 : 0;
   const char* const first = p;
   std::uint64_t digits = 0;
-  p = PushDigits(p, end, digits);
+  p = PushPlainDigits(p, end, digits);
   const char* const separatorAt = p;
   int decimals = 0;
   if (p != end && *p == separator) {
-    p = PushDigits(p + 1, end, digits);
+    p = PushPlainDigits(p + 1, end, digits);
     decimals = static_cast<int>(p - separatorAt - 1);
   }
   if (const auto count = separatorAt - first + decimals; count == 0 || count > 19)
