@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -36,18 +37,19 @@ inline Fifteen FifteenDigits(std::uint64_t m) {
   // next, so that the quotients run side by side.
   const std::uint64_t t3 = m / 1'000, t7 = m / 10'000'000, t11 = m / 100'000'000'000;
   const std::uint64_t t15 = m / 1'000'000'000'000'000;
-  const std::uint64_t high = kFourDigits[t15] | std::uint64_t{kFourDigits[t11 - t15 * 10'000]}
-                                                    << 32;
-  const std::uint64_t low =
-      kFourDigits[t7 - t11 * 10'000] | std::uint64_t{kFourDigits[t3 - t7 * 10'000]} << 32;
+  // Each group below 10^4, so its index fits any size_t.
+  auto text = [](std::uint64_t group) -> std::uint64_t {
+    return kFourDigits[static_cast<std::size_t>(group)];
+  };
+  const std::uint64_t high = text(t15) | text(t11 - t15 * 10'000) << 32;
+  const std::uint64_t low = text(t7 - t11 * 10'000) | text(t3 - t7 * 10'000) << 32;
   // The trailing zero digits are the highest '0' bytes; high's lowest byte is the first group's
   // leading zero, and its next byte, the first digit, is never zero.
   constexpr std::uint64_t kAscii = 0x3030303030303030u;
   const std::uint64_t lowDigits = low ^ kAscii;
   const int zeros =
       (lowDigits != 0 ? std::countl_zero(lowDigits) : 64 + std::countl_zero(high ^ kAscii)) / 8;
-  const U128 text = ((U128{low} << 64) | high) >> 8;
-  return {text, 15 - zeros};
+  return {((U128{low} << 64) | high) >> 8, 15 - zeros};
 }
 
 // The text of a decimal exponent x (|x| < 10^4): "E", a "-" when negative, the digits without

@@ -26,7 +26,8 @@ cmake --build "$build/googletest-build" -j "$jobs" --target install >/dev/null
 
 cmake -S . -B "$build/korvane" "${cross[@]}" -DCMAKE_FIND_ROOT_PATH="$sysroot;$gtest" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="qemu-aarch64;-L;$sysroot" \
-  -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF -DKORVANE_REQUIRE_DEV_TOOLS=ON
+  -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF -DKORVANE_REQUIRE_DEV_TOOLS=ON \
+  -DKORVANE_WARNINGS_AS_ERRORS=ON
 cmake --build "$build/korvane" -j "$jobs"
 echo "== arm64 under qemu-aarch64: the model's tests"
 ctest --test-dir "$build/korvane" --output-on-failure -j "$jobs"

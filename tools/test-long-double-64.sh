@@ -11,7 +11,7 @@ start=$SECONDS
 # Only the model and its suite: the C and C++ libraries' own long double functions keep the
 # 80-bit layout, so nothing that calls them with a long double is built here.
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON \
-  -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF \
+  -DKORVANE_WARNINGS_AS_ERRORS=ON -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS=-mlong-double-64 >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target model_tests
 echo "== 64-bit long double: built in $((SECONDS - start)) s; the model's tests:"

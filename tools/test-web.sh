@@ -10,7 +10,7 @@ web="${KORVANE_WEB_BUILD_DIR:-$native-web}"
 start=$SECONDS
 
 export NODE_PATH=/usr/share/nodejs  # where Debian's emscripten finds its JavaScript modules
-emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release
+emcmake cmake -S . -B "$web" -DCMAKE_BUILD_TYPE=Release -DKORVANE_WARNINGS_AS_ERRORS=ON
 cmake --build "$web" -j "$(nproc)"
 echo "== WebAssembly: configured and built in $((SECONDS - start)) s; its tests:"
 ctest --test-dir "$web" --output-on-failure

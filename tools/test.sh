@@ -22,7 +22,8 @@ suite() {
   shift 2
   local start=$SECONDS
   # Here a missing test tool is an error, never a suite left out.
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON "$@"
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON \
+    -DKORVANE_WARNINGS_AS_ERRORS=ON "$@"
   cmake --build "$dir" -j "$jobs"
   echo "== $name: configured and built in $((SECONDS - start)) s; its tests:"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
