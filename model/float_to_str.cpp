@@ -8,7 +8,8 @@
 #include "decimal_separator.h"
 #include "number_text.h"
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-#include "extended_int_scale.h"
+#include "extended_int_fast.h"
+#include "ten_power_near.h"
 #endif
 #include "utf8.h"
 
@@ -39,70 +40,85 @@ constexpr int DecimalExponentEstimate(int exponent2) {
   return ((exponent2 * 19728) >> 16) + 1;
 }
 
+// The 18 working digits rounded to the text's 15: they are the first 15 of m (10^17 <= m < 10^18).
+struct Rounded {
+  std::uint64_t m;
+  int exponent;
+};
+
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-std::uint64_t TenthHalvesToEven(std::uint64_t n) {
-  const std::uint64_t q = n / 10, r = n % 10;
-  return q + ((r > 5 || (r == 5 && (q & 1))) ? 1 : 0);
+__extension__ typedef unsigned __int128 U128;
+
+// A normal value x = X 2^(e2 - 63) is scaled by 10^(18 - e), e the estimate from e2, to a v
+// below 2 x 10^18. With the factor F 2^(f - 63) of kNear, h = floor(X F 2^(e2 + f - 126)) is the
+// high word of X F shifted right by `shift`.
+struct Scaling {
+  std::uint64_t factor;
+  int shift;
+  int exponent;  // e
+};
+constexpr int kScaledLowest = -1088, kScaledHighest = 1087;  // a double's e2 and more
+
+constexpr Scaling ScalingOf(int exponent2) {
+  const int e = DecimalExponentEstimate(exponent2);
+  const ten_powers::NearTenPower& factor = ten_powers::kNear[18 - e - ten_powers::kNearLowest];
+  return {factor.significand, 62 - exponent2 - factor.exponent2, e};
 }
 
-// The values of a run, about 10^-13 to 10^18, are scaled by one factor: looked up by the binary
-// exponent (128 of them from kRunLowest on, the others empty), it needs no estimate first.
-struct RunFactor {
-  std::uint64_t significand;  // 0: more than one factor
-  int biased;                 // as Product takes it
-  int exponent;               // the estimate of the decimal exponent
-};
-constexpr int kRunLowest = -64;
-constexpr auto kRunFactors = [] {
-  std::array<RunFactor, 128> factors{};
-  for (int i = 0; i < 128; ++i) {
-    const int e = DecimalExponentEstimate(kRunLowest + i), scale = 18 - e;
-    if (scale >= 1 && scale < 32) {
-      const ten_powers::TenPower& factor = ten_powers::kSmall[scale];
-      factors[i] = {factor.significand, factor.exponent2 + 63 + kExtBias, e};
-    }
+static_assert([] {
+  for (int e2 = kScaledLowest; e2 <= kScaledHighest; ++e2) {
+    const int m = 18 - DecimalExponentEstimate(e2);
+    if (m < ten_powers::kNearLowest || m > ten_powers::kNearHighest)
+      return false;
+    if (const int shift = ScalingOf(e2).shift; shift < 1 || shift > 12)
+      return false;
   }
-  return factors;
+  return true;
+}());
+
+// The values of a run, about 10^-13 to 10^18: looked up by e2, with no estimate to wait for.
+constexpr int kRunLowest = -64;
+constexpr auto kRunScalings = [] {
+  std::array<Scaling, 128> scalings{};
+  for (int i = 0; i < 128; ++i)
+    scalings[i] = ScalingOf(kRunLowest + i);
+  return scalings;
 }();
 
-// The integer back-end's route for a normal value, inline, on the parts: the same roundings as
-// the general route below. The rounded scaled value is taken as an integer at once. The fix-up's
-// Div by 10 of such an n keeps 3 bits or more below the point (n / 10 < 2^61), too many for a
-// tenth r / 10 to round to one half or across it, so rounding that quotient to an integer is
-// rounding n / 10 halves to even. False leaves the value to the general route.
-bool NormalEighteenDigits(Extended x, Digits18& digits) {
+// The text's digits straight from h, where they are certain; false leaves the value to the
+// general route. That route rounds x times each factor (within 2^-64 of its power of ten) to 64
+// bits, then to an integer n1: at most four errors of 2^-64 on a v below 2^61, and a half, so
+// |n1 - v| < 1.00002. F is within 2^-63, so v lies in (h - 0.25, h + 1.25) and n1 is one of
+// h - 1 to h + 2. Where n1 reaches 10^18 the route takes n1 / 10 rounded to an integer: one of
+// q = floor(h / 10) and q + 1. Every candidate gives the same 15 digits unless h + 500 (q + 500)
+// lies within 2 of a multiple of 1000, where the 16th digit is a 5; around 10^18 both ways give
+// the text of 10^(e + 1). At 10^17 or below the estimate may have been one too high, and the
+// route takes one more digit.
+bool QuickRounded(Extended x, Rounded& out) {
   namespace d = integer::detail;
   if (!d::IsNormal(x.bits)) [[unlikely]]
     return false;
-  const d::Wide value{x.bits.significand, static_cast<int>(d::BiasedOf(x.bits))};
-  int e;
-  d::Wide w;
-  if (const auto i = static_cast<unsigned>(value.biased - kExtBias - kRunLowest);
-      i < kRunFactors.size() && kRunFactors[i].significand != 0) [[likely]] {
-    const RunFactor& factor = kRunFactors[i];
-    e = factor.exponent;
-    w = d::Product(value, factor.significand, factor.biased);
-  } else {
-    e = DecimalExponentEstimate(value.biased - kExtBias);
-    w = d::ScaledWide(value, 18 - e);
-  }
-  // The scaled value is near 10^17, so a few bits lie below the point; anything else (a result
-  // out of range, or far off the estimate) takes the general route.
-  const int fraction = 63 + kExtBias - w.biased;
-  if (fraction < 0 || fraction > 13) [[unlikely]]
+  const int e2 = static_cast<int>(d::BiasedOf(x.bits)) - kExtBias;
+  Scaling s;
+  if (const auto i = static_cast<unsigned>(e2 - kRunLowest); i < kRunScalings.size())
+    s = kRunScalings[i];
+  else if (static_cast<unsigned>(e2 - kScaledLowest) <= kScaledHighest - kScaledLowest)
+    s = ScalingOf(e2);
+  else
     return false;
-  const std::uint64_t whole = w.significand >> fraction;
-  const std::uint64_t below = (w.significand << 1) << (63 - fraction);
-  // Up or not is a coin toss: computed, not branched on.
-  std::uint64_t n = whole + (static_cast<std::uint64_t>(below > d::kHalf) |
-                             (static_cast<std::uint64_t>(below == d::kHalf) & whole));
-  for (; n >= k1e18; ++e)
-    n = TenthHalvesToEven(n);
-  digits = Eighteen(n, e);
+  const auto h = static_cast<std::uint64_t>((U128{x.bits.significand} * s.factor) >> 64) >> s.shift;
+  if (h <= k1e17) [[unlikely]]
+    return false;
+  const bool tenfold = h > k1e18;
+  const std::uint64_t m = (tenfold ? h / 10 : h) + 500;
+  if (m % 1000 - 3 > 994) [[unlikely]]
+    return false;
+  const int e = s.exponent + static_cast<int>(tenfold);
+  out = m >= k1e18 ? Rounded{k1e17, e + 1} : Rounded{m, e};
   return true;
 }
 #else
-bool NormalEighteenDigits(Extended, Digits18&) {
+bool QuickRounded(Extended, Rounded&) {
   return false;
 }
 #endif
@@ -120,6 +136,14 @@ Digits18 EighteenDigits(Extended x) {
   return Eighteen(static_cast<std::uint64_t>(RoundToInt64(scaled)), e);
 }
 
+// 15 digits: the 16th rounds them half up, the 17th and 18th do not count.
+[[gnu::noinline]] Rounded RoundedEighteenDigits(Extended x) {
+  const Digits18 d = EighteenDigits(x);
+  const std::uint64_t m = d.n + 500;
+  return m >= k1e18 ? Rounded{k1e17, d.exponent + 1}  // 999999999999999.5 and up: 10^15
+                    : Rounded{m, d.exponent};
+}
+
 }  // namespace
 
 std::size_t FloatToStr(Extended value, char32_t separator,
@@ -128,24 +152,18 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     std::copy(text.begin(), text.end(), out.data());
     return text.size();
   };
-  Digits18 d18;
-  if (!NormalEighteenDigits(value, d18)) [[unlikely]] {
+  Rounded r;
+  if (!QuickRounded(value, r)) [[unlikely]] {
     if (IsNaN(value))
       return put("NAN");
     if (IsInf(value))
       return put("INF");
     if (IsZero(value))
       return put("0");
-    d18 = EighteenDigits(Abs(value));
+    r = RoundedEighteenDigits(Abs(value));
   }
-  // 15 digits: the 16th rounds them half up, the 17th and 18th do not count.
-  std::uint64_t rounded = d18.n + 500;
-  int e = d18.exponent;
-  if (rounded >= k1e18) [[unlikely]] {  // 999999999999999.5 and up: 10^15
-    rounded = k1e17;
-    ++e;
-  }
-  const decimal_digits::Fifteen digits = decimal_digits::FifteenDigits(rounded);
+  const int e = r.exponent;
+  const decimal_digits::Fifteen digits = decimal_digits::FifteenDigits(r.m);
   const int count = digits.count;
   // The text goes out in stores of one fixed size each, from registers: the digits from `digits`
   // shifted down to the first wanted, the separator padded to four bytes. A store may reach past

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -143,6 +145,35 @@ TEST(ModelBackends, FloatToStrWritesTheSameTextsAtTheEdgesOfItsShortcuts) {
     ForEachReference([&]<class R>(R, const char* name) {
       EXPECT_EQ(text, R::FloatToStr(value, ',')) << name << " " << Hex(value);
     });
+  }
+}
+
+// Where the 16th significant digit is a 5 with nothing or almost nothing after it, the 15 digits
+// written depend on how the scaled value was rounded on its way: the integer model's shortcut
+// must hand such values to the general route. Extended values and doubles, across the range.
+TEST(ModelBackends, FloatToStrWritesTheSameTextsNextToAHalfInTheSixteenthDigit) {
+  std::mt19937_64 rng(1603);
+  for (int n = 0; n < kInputs / 10; ++n) {
+    const std::uint64_t leading = 100'000'000'000'000u + rng() % 900'000'000'000'000u;
+    const std::uint64_t tail = rng() % 8;  // the digits after the 5: 000 to 003 or 996 to 999
+    const std::uint64_t after = tail < 4 ? tail : 995 + tail - 3;
+    const int exponent = static_cast<int>(rng() % 640) - 320;
+    char text[48];
+    std::snprintf(text, sizeof text, "%llu,5%03llue%d", static_cast<unsigned long long>(leading),
+                  static_cast<unsigned long long>(after), exponent - 15);
+    const Read read = Int::StrToFloat(text, ',');
+    ASSERT_TRUE(read.error.empty()) << text;
+    std::string dotted = text;
+    dotted[dotted.find(',')] = '.';
+    const double d = std::strtod(dotted.c_str(), nullptr);
+    const std::string written = Int::FloatToStr(read.value, ',');
+    const std::string doubleWritten = Int::FloatToStr(d, ',');
+    ForEachReference([&]<class R>(R, const char* name) {
+      ASSERT_EQ(written, R::FloatToStr(read.value, ',')) << name << " " << text;
+      ASSERT_EQ(doubleWritten, R::FloatToStr(d, ',')) << name << " " << std::hexfloat << d;
+    });
+    if (HasFailure())
+      return;
   }
 }
 
