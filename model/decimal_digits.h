@@ -52,14 +52,14 @@ inline Fifteen FifteenDigits(std::uint64_t m) {
 }
 
 // The text of a decimal exponent x (|x| < 10^4): "E", a "-" when negative, the digits without
-// leading zeros; in one word, the first byte in the lowest, and its length. Everything in it
-// follows from x alone, so it is ready before the digits are.
+// leading zeros; in one word, the first byte in the lowest, and its length. Bytes past the length
+// are not part of it. Everything in it follows from x alone, so it is ready before the digits are.
 struct ExponentText {
   std::uint64_t text;
   int size;
 };
 
-inline ExponentText ExponentTextOf(int x) {
+constexpr ExponentText ExponentTextComputed(int x) {
   const auto negative = static_cast<unsigned>(x < 0);
   const auto u = static_cast<std::uint32_t>(x < 0 ? -x : x);
   const int count = 1 + (u >= 10) + (u >= 100) + (u >= 1000);
@@ -67,6 +67,28 @@ inline ExponentText ExponentTextOf(int x) {
   const std::uint64_t sign = std::uint64_t{'-'} << 8;
   return {'E' | (sign & (0 - std::uint64_t{negative})) | digits << (8 * (1 + negative)),
           1 + static_cast<int>(negative) + count};
+}
+
+// The exponents of a double's texts, and more, each looked up as one word: the text, and its
+// length in the top byte, which no text of five bytes or fewer reaches.
+inline constexpr int kExponentTextLimit = 350;
+inline constexpr auto kExponentTexts = [] {
+  std::array<std::uint64_t, 2 * kExponentTextLimit + 1> words{};
+  for (int x = -kExponentTextLimit; x <= kExponentTextLimit; ++x) {
+    const ExponentText t = ExponentTextComputed(x);
+    words[static_cast<std::size_t>(x + kExponentTextLimit)] =
+        t.text | std::uint64_t(static_cast<unsigned>(t.size)) << 56;
+  }
+  return words;
+}();
+
+inline ExponentText ExponentTextOf(int x) {
+  if (const auto i = static_cast<unsigned>(x + kExponentTextLimit); i <= 2 * kExponentTextLimit)
+      [[likely]] {
+    const std::uint64_t word = kExponentTexts[i];
+    return {word, static_cast<int>(word >> 56)};
+  }
+  return ExponentTextComputed(x);
 }
 
 // The digits at the start of eight bytes of text (the first byte in the lowest): how many (0 to 8)

@@ -137,7 +137,7 @@ Digits18 EighteenDigits(Extended x) {
 }
 
 // 15 digits: the 16th rounds them half up, the 17th and 18th do not count.
-[[gnu::noinline]] Rounded RoundedEighteenDigits(Extended x) {
+Rounded RoundedEighteenDigits(Extended x) {
   const Digits18 d = EighteenDigits(x);
   const std::uint64_t m = d.n + 500;
   return m >= k1e18 ? Rounded{k1e17, d.exponent + 1}  // 999999999999999.5 and up: 10^15
@@ -146,40 +146,25 @@ Digits18 EighteenDigits(Extended x) {
 
 }  // namespace
 
-std::size_t FloatToStr(Extended value, char32_t separator,
-                       std::span<char, kFloatTextCapacity> out) {
-  auto put = [&out](std::string_view text) {
-    std::copy(text.begin(), text.end(), out.data());
-    return text.size();
-  };
-  Rounded r;
-  if (!QuickRounded(value, r)) [[unlikely]] {
-    if (IsNaN(value))
-      return put("NAN");
-    if (IsInf(value))
-      return put("INF");
-    if (IsZero(value))
-      return put("0");
-    r = RoundedEighteenDigits(Abs(value));
-  }
+namespace {
+
+// The text of r (the sign apart from it) goes out in stores of one fixed size each, from
+// registers: the digits shifted down to the first wanted, the separator padded to four bytes. A
+// store may reach past its part, into bytes the next part overwrites or past the text's end
+// (kFloatTextCapacity leaves room for that).
+[[gnu::always_inline]] inline std::size_t LaidOut(Rounded r, bool negative, std::uint32_t sepBytes,
+                                                  int sepSize, char* out) {
   const int e = r.exponent;
   const decimal_digits::Fifteen digits = decimal_digits::FifteenDigits(r.m);
   const int count = digits.count;
-  // The text goes out in stores of one fixed size each, from registers: the digits from `digits`
-  // shifted down to the first wanted, the separator padded to four bytes. A store may reach past
-  // its part, into bytes the next part overwrites or past the text's end (kFloatTextCapacity
-  // leaves room for that).
-  const Utf8Char sepChar(separator);
-  const int sepSize = static_cast<int>(sepChar.View().size());
-  const std::uint32_t sepBytes = sepChar.Word();
   auto digitsFrom = [&digits](char* to, int first) {
     const decimal_digits::U128 text = digits.text >> (8 * first);
     std::memcpy(to, &text, 16);
   };
   auto putSep = [sepBytes](char* to) { std::memcpy(to, &sepBytes, 4); };
-  char* p = out.data();
+  char* p = out;
   *p = '-';
-  p += SignBit(value) ? 1 : 0;
+  p += negative ? 1 : 0;
   if (e >= -3 && e <= 15) {
     if (e <= 0) {  // "0", the separator, -e zeros, the digits
       *p++ = '0';
@@ -204,7 +189,38 @@ std::size_t FloatToStr(Extended value, char32_t separator,
     std::memcpy(p, &exponent.text, 8);
     p += exponent.size;
   }
-  return static_cast<std::size_t>(p - out.data());
+  return static_cast<std::size_t>(p - out);
+}
+
+// Everything but a normal value with a one-byte separator on the shortcut: out of line, so that
+// the usual text is written without a call or a saved register.
+[[gnu::noinline]] std::size_t FloatToStrAny(Extended value, char32_t separator, char* out) {
+  auto put = [out](std::string_view text) {
+    std::copy(text.begin(), text.end(), out);
+    return text.size();
+  };
+  Rounded r;
+  if (!QuickRounded(value, r)) {
+    if (IsNaN(value))
+      return put("NAN");
+    if (IsInf(value))
+      return put("INF");
+    if (IsZero(value))
+      return put("0");
+    r = RoundedEighteenDigits(Abs(value));
+  }
+  const Utf8Char sep(separator);
+  return LaidOut(r, SignBit(value), sep.Word(), static_cast<int>(sep.View().size()), out);
+}
+
+}  // namespace
+
+std::size_t FloatToStr(Extended value, char32_t separator,
+                       std::span<char, kFloatTextCapacity> out) {
+  Rounded r;
+  if (separator >= 0x80 || !QuickRounded(value, r)) [[unlikely]]
+    return FloatToStrAny(value, separator, out.data());
+  return LaidOut(r, SignBit(value), static_cast<std::uint32_t>(separator), 1, out.data());
 }
 
 std::string FloatToStr(Extended value, char32_t separator) {
