@@ -52,6 +52,11 @@ const WriteCase kWrites[] = {
     {"EstimateOneTooHigh", std::ldexp(1.0, -877), "9,9241610332961E-265"},
     // 17 working digits ...104495 -> ...10450|: the cut sees a 5 where 18 digits would not.
     {"SeventeenDigitsRoundTwice", 9.971782947531045e-206, "9,97178294753105E-206"},
+    // The 16th digit a 5 with next to nothing after it: the working digits' rounding decides.
+    {"HalfInTheSixteenthDigitFixed", 0.07296716881992385, "0,0729671688199239"},
+    {"HalfInTheSixteenthDigitSmall", 1.198702085369145e-24, "1,19870208536915E-24"},
+    {"HalfInTheSixteenthDigitLarge", 8.657679833188945e+296, "8,65767983318895E296"},
+    {"HalfInTheSixteenthDigitCarries", 2.545578524617005e+179, "2,54557852461701E179"},
     {"MinusOneOhFour", -1.04, "-1,04"},
     {"PositionAfterEnd", 9.46000000000002, "9,46000000000002"},
 };
