@@ -28,8 +28,8 @@ std::string NearAHalf(std::uint64_t significand, std::uint16_t signExponent, uns
   const unsigned after = tail < 4 ? tail : 996 + tail - 4;
   const int exponent = signExponent % 700 - 350;
   char text[48];
-  std::snprintf(text, sizeof text, "%llu,5%03uE%d", static_cast<unsigned long long>(leading),
-                after, exponent - 15);
+  std::snprintf(text, sizeof text, "%llu,5%03uE%d", static_cast<unsigned long long>(leading), after,
+                exponent - 15);
   return text;
 }
 
