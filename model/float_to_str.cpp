@@ -76,12 +76,12 @@ static_assert([] {
   return true;
 }());
 
-// The values of a run, about 10^-13 to 10^18: looked up by e2, with no estimate to wait for.
-constexpr int kRunLowest = -64;
-constexpr auto kRunScalings = [] {
-  std::array<Scaling, 128> scalings{};
-  for (int i = 0; i < 128; ++i)
-    scalings[i] = ScalingOf(kRunLowest + i);
+// Every e2 of a double (and more) with its scaling, 35 kB: one load, with no estimate to wait for.
+// A run's values touch 2 kB of it.
+constexpr auto kScalings = [] {
+  std::array<Scaling, kScaledHighest - kScaledLowest + 1> scalings{};
+  for (int i = 0; i < static_cast<int>(scalings.size()); ++i)
+    scalings[static_cast<std::size_t>(i)] = ScalingOf(kScaledLowest + i);
   return scalings;
 }();
 
@@ -99,13 +99,10 @@ bool QuickRounded(Extended x, Rounded& out) {
   if (!d::IsNormal(x.bits)) [[unlikely]]
     return false;
   const int e2 = static_cast<int>(d::BiasedOf(x.bits)) - kExtBias;
-  Scaling s;
-  if (const auto i = static_cast<unsigned>(e2 - kRunLowest); i < kRunScalings.size())
-    s = kRunScalings[i];
-  else if (static_cast<unsigned>(e2 - kScaledLowest) <= kScaledHighest - kScaledLowest)
-    s = ScalingOf(e2);
-  else
+  const auto i = static_cast<unsigned>(e2 - kScaledLowest);
+  if (i >= kScalings.size()) [[unlikely]]
     return false;
+  const Scaling s = kScalings[i];
   const auto h = static_cast<std::uint64_t>((U128{x.bits.significand} * s.factor) >> 64) >> s.shift;
   if (h <= k1e17) [[unlikely]]
     return false;
