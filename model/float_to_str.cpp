@@ -141,10 +141,6 @@ Rounded RoundedEighteenDigits(Extended x) {
                     : Rounded{m, d.exponent};
 }
 
-}  // namespace
-
-namespace {
-
 // The text of r (the sign apart from it) goes out in stores of one fixed size each, from
 // registers: the digits shifted down to the first wanted, the separator padded to four bytes. A
 // store may reach past its part, into bytes the next part overwrites or past the text's end
