@@ -46,6 +46,12 @@ struct Rounded {
   int exponent;
 };
 
+// From the working digits plus 500 (the 16th rounds the 15 half up, the 17th and 18th do not
+// count): 999999999999999.5 and up carry into 10^15.
+Rounded RoundedOf(std::uint64_t m, int e) {
+  return m >= k1e18 ? Rounded{k1e17, e + 1} : Rounded{m, e};
+}
+
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
 __extension__ typedef unsigned __int128 U128;
 
@@ -110,8 +116,7 @@ bool QuickRounded(Extended x, Rounded& out) {
   const std::uint64_t m = (tenfold ? h / 10 : h) + 500;
   if (m % 1000 - 3 > 994) [[unlikely]]
     return false;
-  const int e = s.exponent + static_cast<int>(tenfold);
-  out = m >= k1e18 ? Rounded{k1e17, e + 1} : Rounded{m, e};
+  out = RoundedOf(m, s.exponent + static_cast<int>(tenfold));
   return true;
 }
 #else
@@ -133,12 +138,9 @@ Digits18 EighteenDigits(Extended x) {
   return Eighteen(static_cast<std::uint64_t>(RoundToInt64(scaled)), e);
 }
 
-// 15 digits: the 16th rounds them half up, the 17th and 18th do not count.
 Rounded RoundedEighteenDigits(Extended x) {
   const Digits18 d = EighteenDigits(x);
-  const std::uint64_t m = d.n + 500;
-  return m >= k1e18 ? Rounded{k1e17, d.exponent + 1}  // 999999999999999.5 and up: 10^15
-                    : Rounded{m, d.exponent};
+  return RoundedOf(d.n + 500, d.exponent);
 }
 
 // The text of r (the sign apart from it) goes out in stores of one fixed size each, from
@@ -186,14 +188,15 @@ Rounded RoundedEighteenDigits(Extended x) {
 }
 
 // Everything but a normal value with a one-byte separator on the shortcut: out of line, so that
-// the usual text is written without a call or a saved register.
+// the usual text is written without a call and with few saved registers. With a one-byte
+// separator the caller has already found the shortcut closed.
 [[gnu::noinline]] std::size_t FloatToStrAny(Extended value, char32_t separator, char* out) {
   auto put = [out](std::string_view text) {
     std::copy(text.begin(), text.end(), out);
     return text.size();
   };
   Rounded r;
-  if (!QuickRounded(value, r)) {
+  if (separator < 0x80 || !QuickRounded(value, r)) {
     if (IsNaN(value))
       return put("NAN");
     if (IsInf(value))
