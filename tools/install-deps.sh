@@ -11,7 +11,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev
   libmpfr-dev libgmp-dev
   build-essential debhelper lintian man-db
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils imagemagick
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   g++-aarch64-linux-gnu qemu-user googletest
   emscripten nodejs chromium python3
 )

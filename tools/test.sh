@@ -41,6 +41,8 @@ suite "Clang model" "$build-clang" -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_BUILD_
   -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 tools/test-long-double-64.sh
 tools/test-window-frame.sh
+# The installed program opened as from the menu, in an English and a C desktop.
+tools/test-installed.sh
 # The Debian source and binary packages, built once and checked with lintian.
 tools/test-debian.sh
 # The model and its suite cross-built for arm64 and run under qemu.

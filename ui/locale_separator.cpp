@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <optional>
 #include <string>
 
 #include "decimal_separator.h"
@@ -21,16 +22,21 @@ namespace ui {
 
 namespace {
 
+// The window's texts are written with a decimal comma ("0,1", "-0,03"): a user who did not choose
+// a locale for numbers gets the comma, so the first Start reads them. LANG says which language
+// the desktop speaks, not that the user wants its numbers.
+const char* const kDesignNumericLocale = "fr_FR.UTF-8";
+
 // The setting that decides numbers as the environment holds it now, codeset and all. Read each
 // time: the C library's and Qt's notion of the process's locale are both fixed at start, so a
 // change announced later would not be seen through them.
-std::optional<QByteArray> NumericLocaleSetting() {
-  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+QByteArray NumericLocaleSetting() {
+  for (const char* name : {"LC_ALL", "LC_NUMERIC"}) {
     QByteArray value = qgetenv(name);
     if (!value.isEmpty())
       return value;
   }
-  return std::nullopt;
+  return kDesignNumericLocale;
 }
 
 // The separator the C library gives every other program on the system, when it has the locale
@@ -65,29 +71,22 @@ std::optional<std::u32string> CLibrarySeparator(const QByteArray& setting) {
 // Qt carries its own locale data, for a locale the C library does not have; with no setting at
 // all, the system's own (the regional settings on Windows and macOS).
 QLocale QtNumericLocale() {
-  const std::optional<QString> name = NumericLocaleName();
-  if (!name)
-    return QLocale::system();
-  if (*name == QLatin1String("C") || *name == QLatin1String("POSIX"))
+  const QString name = NumericLocaleName();
+  if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
     return QLocale::c();
-  return QLocale(*name);
+  return QLocale(name);
 }
 
 }  // namespace
 
-std::optional<QString> NumericLocaleName() {
-  const std::optional<QByteArray> setting = NumericLocaleSetting();
-  if (!setting)
-    return std::nullopt;
-  return QString::fromLocal8Bit(*setting)
+QString NumericLocaleName() {
+  return QString::fromLocal8Bit(NumericLocaleSetting())
       .section(QLatin1Char('.'), 0, 0)
       .section(QLatin1Char('@'), 0, 0);
 }
 
 void ReadDecimalSeparator() {
-  const std::optional<QByteArray> setting = NumericLocaleSetting();
-  const std::optional<std::u32string> separator =
-      setting ? CLibrarySeparator(*setting) : std::nullopt;
+  const std::optional<std::u32string> separator = CLibrarySeparator(NumericLocaleSetting());
   korvane::SetDecimalSeparator(separator ? *separator
                                          : QtNumericLocale().decimalPoint().toStdU32String());
 }

@@ -4,7 +4,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
-#include <optional>
 #include <ostream>
 
 #include "case_name.h"
@@ -37,23 +36,25 @@ class WindowLocale : public WindowTest {
 struct LocaleCase {
   const char* name;
   const char *lcAll, *lcNumeric, *lang;
-  std::optional<const char*> numericName;
+  const char* numericName;
   char32_t separator;
 
   friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// The first variable that is set decides, with its codeset and modifier left out.
+// The first of LC_ALL and LC_NUMERIC that is set decides, with its codeset and modifier left
+// out; with neither, the window's own comma, whatever language LANG names.
 const LocaleCase kLocales[] = {
     {"AllBeforeNumeric", "en_US.UTF-8", "fr_FR.UTF-8", "", "en_US", U'.'},
     {"AllBeforeNumericBothWays", "de_DE.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "de_DE", U','},
     {"NumericBeforeLang", "", "C", "fr_FR.UTF-8", "C", U'.'},
-    {"LangWhenNothingElse", "", "", "de_DE.UTF-8", "de_DE", U','},
     {"CodesetAndModifierLeftOut", "", "fr_FR.ISO-8859-15@euro", "", "fr_FR", U','},
     {"ModifierOnly", "", "nl_NL@euro", "", "nl_NL", U','},
     {"CodesetOfTheCLocale", "", "C.UTF-8", "de_DE.UTF-8", "C", U'.'},
     {"PosixIsTheCLocale", "POSIX", "de_DE.UTF-8", "", "POSIX", U'.'},
-    {"NoneSet", "", "", "", std::nullopt, 0},
+    {"EnglishLangAloneKeepsTheComma", "", "", "en_US.UTF-8", "fr_FR", U','},
+    {"CLangAloneKeepsTheComma", "", "", "C.UTF-8", "fr_FR", U','},
+    {"NoneSetGivesTheComma", "", "", "", "fr_FR", U','},
 };
 
 class LocaleVariables : public WindowLocale, public ::testing::WithParamInterface<LocaleCase> {};
@@ -63,16 +64,41 @@ TEST_P(LocaleVariables, DecideTheSeparatorInPosixOrder) {
   qputenv("LC_ALL", c.lcAll);
   qputenv("LC_NUMERIC", c.lcNumeric);
   qputenv("LANG", c.lang);
-  const std::optional<QString> name = ui::NumericLocaleName();
-  ASSERT_EQ(name.has_value(), c.numericName.has_value());
-  if (!name)
-    return;  // the system's locale: whatever this machine has
-  EXPECT_EQ(name->toStdString(), *c.numericName);
+  EXPECT_EQ(ui::NumericLocaleName().toStdString(), c.numericName);
   Announce();
   EXPECT_EQ(DecimalSeparator(), c.separator);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowLocale, LocaleVariables, ::testing::ValuesIn(kLocales), CaseName());
+
+// A desktop in English or in the C locale, with no locale chosen for numbers: the window opens
+// as from the menu, and its first Start reads the design texts and runs the design run to its end.
+class OpenedWithoutANumericLocale : public WindowLocale,
+                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OpenedWithoutANumericLocale, FirstStartRunsTheDesignRun) {
+  qputenv("LC_ALL", "");
+  qputenv("LC_NUMERIC", "");
+  qputenv("LANG", GetParam());
+  w = std::make_unique<TfrmMain>();
+  w->show();
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick(24);
+  EXPECT_EQ(Text(w->edtV1), "-0,06");
+  EXPECT_EQ(Text(w->edtV2), "0,07");
+  Tick(98 - 24);
+  EXPECT_EQ(State(), RunState::Ended);
+  EXPECT_EQ(Text(w->edtX1), "-1,04");
+  EXPECT_EQ(Text(w->edtX2), "9,46000000000002");
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowLocale, OpenedWithoutANumericLocale,
+                         ::testing::Values("C.UTF-8", "en_US.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& lang) {
+                           return lang.index == 0 ? std::string("CLang")
+                                                  : std::string("EnglishLang");
+                         });
 
 TEST_F(WindowLocale, ThemeChangeReadsTheSeparatorAgainToo) {
   // Any change of the system's settings may bring a new separator, not only a locale change.

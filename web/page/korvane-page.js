@@ -105,10 +105,23 @@
     showBox,
   };
 
-  // The decimal separator of the browser's language.
+  // The page speaks French, and its texts are written with a decimal comma ("0,1", "-0,03"): it
+  // reads numbers as French unless the address names another language (?lang=en-US). A value
+  // that is no language tag is ignored.
+  function numberLanguage() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    try {
+      if (asked) return Intl.getCanonicalLocales(asked)[0];
+    } catch (e) {
+      // not a language tag
+    }
+    return 'fr';
+  }
+
+  // The decimal separator of that language.
   function separator() {
     try {
-      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      const parts = new Intl.NumberFormat(numberLanguage()).formatToParts(1.5);
       const decimal = parts.find((p) => p.type === 'decimal');
       return decimal ? decimal.value : '.';
     } catch (e) {

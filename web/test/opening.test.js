@@ -72,36 +72,40 @@ test('labels are bold pure red on black in Liberation Sans; the page loads nothi
   assert.ok(urls.some((u) => u.endsWith('LiberationSans-Bold.ttf')));
 });
 
-test('the separator follows the browser language, and the page still opens with "0,1"', async () => {
+test('the page reads numbers as French in any browser, unless its address names a language', async () => {
   const cases = [
-    { lang: 'fr-FR', start: 'Running', x1: '1,1' },
-    { lang: 'de-DE', start: 'Running', x1: '1,1' },
-    { lang: 'en-US', start: 'Idle', x1: '1', box: "'0,1' is not a valid floating point value." },
+    { lang: 'fr-FR', query: '', start: 'Running', x1: '1,1' },
+    { lang: 'en-US', query: '', start: 'Running', x1: '1,1' },
+    { lang: 'en-US', query: '?lang=de-DE', start: 'Running', x1: '1,1' },
+    { lang: 'fr-FR', query: '?lang=en-US', start: 'Idle', x1: '1', box: "'0,1' is not a valid floating point value." },
+    { lang: 'en-US', query: '?lang=not_a%20tag!', start: 'Running', x1: '1,1' },
+    { lang: 'en-US', query: '?lang=', start: 'Running', x1: '1,1' },
   ];
   for (const c of cases) {
-    const page = await ctx.open({ lang: c.lang });
+    const name = `${c.lang} ${c.query}`;
+    const page = await ctx.open({ lang: c.lang, url: ctx.url + c.query });
     const boxes = await answerBoxes(page);
-    assert.equal((await snapshot(page)).V1, '0,1', c.lang);
+    assert.equal((await snapshot(page)).V1, '0,1', name);
     await page.click('#btnStart');
     await step(page);
     await settle(page);
     const s = await snapshot(page);
-    assert.deepEqual([s.run, s.X1], [c.start, c.x1], c.lang);
-    assert.deepEqual((await boxes()).map((b) => b.text), c.box ? [c.box] : [], c.lang);
+    assert.deepEqual([s.run, s.X1], [c.start, c.x1], name);
+    assert.deepEqual((await boxes()).map((b) => b.text), c.box ? [c.box] : [], name);
     await page.close();
     ctx.page = null;
   }
 });
 
-test('a change of language is read again at once', async () => {
-  const page = await ctx.open({ lang: 'en-US' });
+test('a change of language is read again at once, by the same choice', async () => {
+  const page = await ctx.open({ lang: 'en-US', url: ctx.url + '?lang=en-US' });
   await paste(page, 'edtV1', '0.1');
   await paste(page, 'edtV2', '-0.03');
   await page.click('#btnStart');
   await step(page);
   assert.equal((await snapshot(page)).X1, '1.1');
   await page.evaluate(() => {
-    Object.defineProperty(navigator, 'language', { get: () => 'fr-FR', configurable: true });
+    history.replaceState(null, '', '?lang=fr-FR');
     window.dispatchEvent(new Event('languagechange'));
   });
   const boxes = await answerBoxes(page);

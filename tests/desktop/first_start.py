@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""The installed program as a user meets it: opened by its desktop file's command, in a desktop
+language of the user's choosing, and driven through the accessibility tree (AT-SPI), as a screen
+reader would. Each check starts the program afresh.
+
+  first_start.py PROGRAM SCREENSHOT_DIR
+The display and the session bus come from the caller (tools/test-installed.sh).
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM, SHOTS = sys.argv[1], sys.argv[2]
+
+
+def wait_for(what, predicate, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def application(pid):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def by_name(app, role, name):
+    for node in descendants(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def text(node):
+    return node.queryText().getText(0, -1)
+
+
+def press(button):
+    actions = button.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) in ("Press", "press", "click"):
+            actions.doAction(i)
+            return
+    raise AssertionError("no press action on " + button.name)
+
+
+def sensitive(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def error_box(app):
+    for node in descendants(app):
+        if node.getRoleName() in ("alert", "dialog"):
+            return node
+    return None
+
+
+def screenshot(name):
+    os.makedirs(SHOTS, exist_ok=True)
+    path = os.path.join(SHOTS, name)
+    subprocess.run(["import", "-window", "root", path], check=True)
+    print("  screenshot", path)
+
+
+def opened(env_changes):
+    env = dict(os.environ)
+    for key in ("LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"):
+        env.pop(key, None)
+    env.update(env_changes)
+    process = subprocess.Popen([PROGRAM], env=env)
+    app = wait_for("the program on the accessibility bus", lambda: application(process.pid))
+    wait_for("its window", lambda: by_name(app, "push button", "Start"))
+    return process, app
+
+
+def first_start_runs_the_design_run(lang):
+    process, app = opened({"LANG": lang})
+    try:
+        start = by_name(app, "push button", "Start")
+        x1 = by_name(app, "text", "Position X1")
+        x2 = by_name(app, "text", "Position X2")
+        press(start)
+        time.sleep(0.12)
+        screenshot("desktop-first-start-%s.png" % lang.split(".")[0])
+        # The design run ends on its 98th tick: Start greyed, the balls out of view.
+        wait_for("the end of the run", lambda: not sensitive(start))
+        assert error_box(app) is None, "an error box opened"
+        assert (text(x1), text(x2)) == ("-1,04", "9,46000000000002"), (text(x1), text(x2))
+        print("LANG=%s: the first Start ran the design run to X1 %s, X2 %s" % (lang, text(x1), text(x2)))
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def numeric_locale_still_decides():
+    process, app = opened({"LANG": "fr_FR.UTF-8", "LC_NUMERIC": "en_US.UTF-8"})
+    try:
+        press(by_name(app, "push button", "Start"))
+        box = wait_for("the error box", lambda: error_box(app))
+        shown = [n.name for n in descendants(box)] + [box.name]
+        expected = "'0,1' is not a valid floating point value."
+        assert any(expected in s for s in shown), shown
+        print("LC_NUMERIC=en_US.UTF-8: the first Start showed", expected)
+    finally:
+        process.kill()
+        process.wait()
+
+
+first_start_runs_the_design_run("C.UTF-8")
+first_start_runs_the_design_run("en_US.UTF-8")
+numeric_locale_still_decides()
+print("3 passed, 0 failed")
