@@ -10,9 +10,6 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
   ui::SetWindowIcon();
   TfrmMain window;
-  frmMain = &window;
   window.show();
-  const int code = QApplication::exec();
-  frmMain = nullptr;
-  return code;
+  return QApplication::exec();
 }

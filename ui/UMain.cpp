@@ -14,8 +14,6 @@
 #include "push_button.h"
 #include "qt_front_end.h"
 
-TfrmMain* frmMain = nullptr;
-
 namespace {
 
 constexpr int kLeft = 192, kTop = 107, kOuterWidth = 719, kOuterHeight = 268;
@@ -72,7 +70,7 @@ TImage* MakePicture(QWidget* parent, const char* name, int left, const char* res
 }  // namespace
 
 TfrmMain::TfrmMain() {
-  ui::InstallAccessibleRoles();
+  ui::InstallAccessibleRoles(staticMetaObject);
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral("Korvane (II)"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -87,7 +85,11 @@ TfrmMain::TfrmMain() {
 
   ui::ReadDecimalSeparator();
   CreateControls();
-  frontEnd_ = std::make_unique<ui::QtFrontEnd>(*this);  // connects the handlers, runs FormCreate
+  // Connects the handlers and runs FormCreate.
+  frontEnd_ = std::make_unique<ui::QtFrontEnd>(
+      ui::QtControls{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2,
+                     tmBoule, this},
+      State);
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -50,6 +50,7 @@ class TfrmMain : public QWidget {
   QTimer* tmBoule;
   QPushButton* btnReset;
 
+  // The handlers, each inside the error trap as its event runs it (ui/UMain_handlers.cpp).
   void btnStartClick(QObject* Sender);
   void tmBouleTimer(QObject* Sender);
   void btnResetClick(QObject* Sender);
@@ -83,6 +84,3 @@ class TfrmMain : public QWidget {
   std::unique_ptr<ui::QtFrontEnd> frontEnd_;
   std::array<TEdit*, 6> fields_{};  // the edit fields above, in creation order
 };
-
-// The main window of the running program.
-extern TfrmMain* frmMain;

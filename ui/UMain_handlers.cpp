@@ -1,5 +1,6 @@
-// The window's handlers: the run control behind them is toolkit-free (ui/control/), shared with
-// the web page; here they keep the window's names.
+// The window's handlers: the run control behind them is toolkit-free (control/), shared with
+// the web page; here they keep the window's names. Each runs inside the error trap, as the event
+// it serves runs it.
 #include "UMain.h"
 #include "qt_front_end.h"
 

@@ -2,17 +2,18 @@
 
 #include <QAccessibleWidget>
 
-#include "UMain.h"
 #include "picture.h"
 
 namespace ui {
 
 namespace {
 
+const QMetaObject* mainWindowClass = nullptr;
+
 // Their names come from Qt as usual: the window's title, and each picture's accessible name.
 QAccessibleInterface* RoleFor(const QString&, QObject* object) {
-  if (auto* window = qobject_cast<TfrmMain*>(object))
-    return new QAccessibleWidget(window, QAccessible::Window);
+  if (object->metaObject() == mainWindowClass)
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   if (auto* picture = qobject_cast<TImage*>(object))
     return new QAccessibleWidget(picture, QAccessible::Graphic);
   return nullptr;
@@ -20,8 +21,9 @@ QAccessibleInterface* RoleFor(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibleRoles() {
-  static const bool installed = [] {
+void InstallAccessibleRoles(const QMetaObject& windowClass) {
+  static const bool installed = [&windowClass] {
+    mainWindowClass = &windowClass;
     QAccessible::installFactory(RoleFor);
     return true;
   }();

@@ -3,9 +3,12 @@
 // readers skip.
 #pragma once
 
+#include <QMetaObject>
+
 namespace ui {
 
-// Installs the roles once per process; later calls do nothing.
-void InstallAccessibleRoles();
+// Installs the roles once per process, with windowClass as the main window's class; later calls
+// do nothing.
+void InstallAccessibleRoles(const QMetaObject& windowClass);
 
 }  // namespace ui

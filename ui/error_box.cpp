@@ -6,22 +6,12 @@
 
 namespace ui {
 
-namespace {
-bool boxOpen = false;
-}
-
-bool ErrorBoxOpen() {
-  return boxOpen;
-}
-
 void QtErrorBox::Show(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Ok, owner_);
   box.setObjectName(QStringLiteral("errorBox"));
   QPointer<QWidget> active = QApplication::activeWindow();
-  boxOpen = true;
   box.exec();
-  boxOpen = false;
   if (active)
     active->activateWindow();
 }

@@ -17,7 +17,4 @@ class QtErrorBox : public korvane::control::ErrorBox {
   QWidget* owner_;
 };
 
-// True while an error box is open.
-bool ErrorBoxOpen();
-
 }  // namespace ui

@@ -6,24 +6,24 @@
 
 namespace ui {
 
-QtFrontEnd::QtFrontEnd(TfrmMain& w)
-    : edtX1(w.edtX1),
-      edtM1(w.edtM1),
-      edtV1(w.edtV1),
-      edtV2(w.edtV2),
-      edtX2(w.edtX2),
-      edtM2(w.edtM2),
-      btnStart(w.btnStart, &w),
-      btnReset(w.btnReset, &w),
-      imgB1(w.imgB1),
-      imgB2(w.imgB2),
-      tmBoule(w.tmBoule),
-      client(&w),
-      box(&w),
+QtFrontEnd::QtFrontEnd(const QtControls& c, korvane::TBouleState& state)
+    : edtX1(c.edtX1),
+      edtM1(c.edtM1),
+      edtV1(c.edtV1),
+      edtV2(c.edtV2),
+      edtX2(c.edtX2),
+      edtM2(c.edtM2),
+      btnStart(c.btnStart, c.window),
+      btnReset(c.btnReset, c.window),
+      imgB1(c.imgB1),
+      imgB2(c.imgB2),
+      tmBoule(c.tmBoule),
+      client(c.window),
+      box(c.window),
       trap(box, korvane::control::TitleFromProgramPath(
                     QCoreApplication::applicationFilePath().toStdString())),
       control({edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2, tmBoule,
                client},
-              w.State, trap) {}
+              state, trap) {}
 
 }  // namespace ui

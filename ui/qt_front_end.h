@@ -2,16 +2,32 @@
 // drive them. Built once the window has created its controls.
 #pragma once
 
-#include "UMain.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "boule_state.h"
 #include "error_box.h"
 #include "error_trap.h"
+#include "picture.h"
 #include "qt_parts.h"
 #include "run_control.h"
 
 namespace ui {
 
+// The widgets the run control drives, by their names in the window.
+struct QtControls {
+  QLineEdit *edtX1, *edtM1, *edtV1, *edtV2, *edtX2, *edtM2;
+  QPushButton *btnStart, *btnReset;
+  TImage *imgB1, *imgB2;
+  QTimer* tmBoule;
+  QWidget* window;
+};
+
 struct QtFrontEnd {
-  explicit QtFrontEnd(TfrmMain& window);
+  // state is the window's; it outlives this.
+  QtFrontEnd(const QtControls& controls, korvane::TBouleState& state);
 
   QtTextField edtX1, edtM1, edtV1, edtV2, edtX2, edtM2;
   QtButton btnStart, btnReset;

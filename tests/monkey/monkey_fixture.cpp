@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "boule_state.h"
-#include "error_box.h"
 #include "errors.h"
 #include "monkey_driver.h"
 #include "monkey_minimise.h"
@@ -108,7 +107,7 @@ const char* MonkeyTest::BrokenWindowRule() const {
 std::optional<MonkeyTest::Fault> MonkeyTest::BrokenRule(std::size_t event) const {
   if (boxes.mostOpenAtOnce > 1)
     return Fault{event, "two error boxes open at once", Situation()};
-  if (ui::ErrorBoxOpen() || AnyBoxVisible())
+  if (AnyBoxVisible())
     return Fault{event, "an error box stayed open", Situation()};
   if (!boxFault_.empty())
     return Fault{event, boxFault_, boxFaultSituation_};

@@ -28,16 +28,36 @@ void Write(TextField& field, double value) {
 RunControl::RunControl(const Parts& parts, TBouleState& state, ErrorTrap& trap)
     : parts_(parts), state_(state), trap_(trap) {
   Connect();
-  trap_.Run([this] { FormCreate(); });
+  FormCreate();
 }
 
 void RunControl::Connect() {
-  parts_.btnStart.OnClick([this] { trap_.Run([this] { btnStartClick(); }); });
-  parts_.btnReset.OnClick([this] { trap_.Run([this] { btnResetClick(); }); });
+  parts_.btnStart.OnClick([this] { btnStartClick(); });
+  parts_.btnReset.OnClick([this] { btnResetClick(); });
   parts_.tmBoule.OnTick([this] { tmBouleTimer(); });
-  parts_.edtX1.OnChange([this] { trap_.Run([this] { edtX1Change(); }); });
-  parts_.edtX2.OnChange([this] { trap_.Run([this] { edtX1Change(); }); });
-  parts_.client.OnResize([this] { trap_.Run([this] { FormResize(); }); });
+  parts_.edtX1.OnChange([this] { edtX1Change(); });
+  parts_.edtX2.OnChange([this] { edtX1Change(); });
+  parts_.client.OnResize([this] { FormResize(); });
+}
+
+void RunControl::btnStartClick() {
+  trap_.Run([this] { StartOrPause(); });
+}
+
+void RunControl::btnResetClick() {
+  trap_.Run([this] { RestoreLastStart(); });
+}
+
+void RunControl::edtX1Change() {
+  trap_.Run([this] { PlacePicturesHorizontally(); });
+}
+
+void RunControl::FormCreate() {
+  trap_.Run([this] { PlacePicturesHorizontally(); });
+}
+
+void RunControl::FormResize() {
+  trap_.Run([this] { PlacePicturesOnTheBottomEdge(); });
 }
 
 // The pictures follow the texts: both are placed from their fields, ball 1 before X2 is read.
@@ -46,17 +66,9 @@ void RunControl::PlacePicturesHorizontally() {
   parts_.imgB2.SetLeft(ToPixels(x2Text_.Read(parts_.edtX2.Text())));
 }
 
-void RunControl::FormCreate() {
-  PlacePicturesHorizontally();
-}
-
-void RunControl::FormResize() {
+void RunControl::PlacePicturesOnTheBottomEdge() {
   parts_.imgB1.SetTop(parts_.client.Height() - parts_.imgB1.Height());
   parts_.imgB2.SetTop(parts_.client.Height() - parts_.imgB2.Height());
-}
-
-void RunControl::edtX1Change() {
-  PlacePicturesHorizontally();
 }
 
 void RunControl::SwitchTimerOn() {
@@ -70,7 +82,7 @@ void RunControl::Pause() {
   parts_.btnReset.SetEnabled(true);
 }
 
-void RunControl::btnStartClick() {
+void RunControl::StartOrPause() {
   if (parts_.btnStart.Caption() == kStop) {
     Pause();
     return;
@@ -125,11 +137,11 @@ void RunControl::tmBouleTimer() {
   if (IsOutOfView(parts_.imgB1.Left(), parts_.imgB1.Width(), clientWidth) &&
       IsOutOfView(parts_.imgB2.Left(), parts_.imgB2.Width(), clientWidth)) {
     parts_.btnStart.SetEnabled(false);
-    trap_.Run([this] { btnStartClick(); });  // still "&Stop": the run pauses, and is Ended
+    btnStartClick();  // still "&Stop": the run pauses, and is Ended
   }
 }
 
-void RunControl::btnResetClick() {
+void RunControl::RestoreLastStart() {
   Write(parts_.edtV1, state_.V1Init);
   Write(parts_.edtV2, state_.V2Init);
   parts_.edtX1.SetText(x1Text_.Write(state_.X1Init));

@@ -33,14 +33,15 @@ struct Parts {
 
 class RunControl {
  public:
-  // Connects the parts' events to the handlers, each inside trap, then runs FormCreate: the
-  // window is created once all its controls exist. state is the window's; it outlives this.
+  // Connects the parts' events to the handlers, then runs FormCreate: the window is created once
+  // all its controls exist. state is the window's; it outlives this.
   RunControl(const Parts& parts, TBouleState& state, ErrorTrap& trap);
   RunControl(const RunControl&) = delete;
   RunControl& operator=(const RunControl&) = delete;
 
-  // The handlers, named after the control and the event. They throw on an error, as the events
-  // they serve are trapped; tmBouleTimer traps its own steps (a failing tick pauses).
+  // The handlers, named after the control and the event, each inside the error trap as every
+  // event is: an error stops the handler where it arose, its box is shown, and it goes no
+  // further. tmBouleTimer traps its own steps, so that a failing tick can pause the run.
   void btnStartClick();
   void tmBouleTimer();
   void btnResetClick();
@@ -49,7 +50,11 @@ class RunControl {
   void FormResize();
 
  private:
+  // The handlers' bodies, which throw on an error.
+  void StartOrPause();
+  void RestoreLastStart();
   void PlacePicturesHorizontally();
+  void PlacePicturesOnTheBottomEdge();
   void SwitchTimerOn();
   void Pause();
   void Connect();
