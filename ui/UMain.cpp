@@ -3,68 +3,92 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMoveEvent>
 
 #include "accessible_roles.h"
 #include "built_in_image.h"
 #include "design_fonts.h"
 #include "edit_field.h"
+#include "keyboard.h"
 #include "locale_separator.h"
 #include "push_button.h"
 #include "qt_front_end.h"
+#include "window_design.h"
 
 namespace {
 
-constexpr int kLeft = 192, kTop = 107, kOuterWidth = 719, kOuterHeight = 268;
-constexpr int kTimerInterval = 10;
+using korvane::control::ControlDesign;
+using korvane::control::ControlKind;
+using korvane::control::kWindow;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const char* text,
-                  int pixelHeight) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QLatin1String(name));
-  label->setFont(ui::DesignFont(pixelHeight, true));
+QString Text(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+QLabel* MakeLabel(QWidget* parent, const ControlDesign& design) {
+  auto* label = new QLabel(Text(design.text), parent);
+  label->setFont(ui::DesignFont(design.fontHeight, design.bold));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   palette.setColor(QPalette::Window, Qt::black);
   label->setPalette(palette);
   label->setAutoFillBackground(true);  // the whole rectangle in black, then the text
   label->setMargin(0);
-  label->move(left, top);
+  label->move(design.left, design.top);
   label->adjustSize();  // sized to its text, keeping its left and top
   return label;
 }
 
-TEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, const char* text,
-                const char* accessibleName) {
+TEdit* MakeEdit(QWidget* parent, const ControlDesign& design) {
   auto* edit = new TEdit(parent);
-  edit->setObjectName(QLatin1String(name));
   edit->setFont(ui::FieldFont());  // before the first text, which is laid out only once then
-  edit->setText(QString::fromUtf8(text));
-  edit->setAccessibleName(QString::fromUtf8(accessibleName));
-  edit->setGeometry(left, top, 50, 21);
+  edit->setText(Text(design.text));
+  edit->setAccessibleName(Text(design.accessibleName));
+  edit->setGeometry(design.left, design.top, design.width, design.height);
   edit->setPalette(QPalette());  // the system's ordinary colours, not the window's black
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int top, const char* caption) {
-  auto* button = new TButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QLatin1String(name));
-  button->setFont(ui::DesignFont(19, false));
-  button->setGeometry(352, top, 313, 33);
+QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
+  auto* button = new TButton(Text(design.text), parent);
+  button->setFont(ui::DesignFont(design.fontHeight, design.bold));
+  button->setGeometry(design.left, design.top, design.width, design.height);
   button->setPalette(QPalette());
   button->setAutoDefault(true);  // Enter clicks the focused button, as Space does
+  button->setEnabled(design.enabled);
   return button;
 }
 
-TImage* MakePicture(QWidget* parent, const char* name, int left, const char* resource,
-                    const char* accessibleName) {
+TImage* MakePicture(QWidget* parent, const ControlDesign& design) {
   auto* picture = new TImage(parent);
-  picture->setObjectName(QLatin1String(name));
-  picture->setAccessibleName(QString::fromUtf8(accessibleName));
-  picture->SetPicture(ui::ReadBuiltInImage(QString::fromUtf8(resource), "bmp"));
-  picture->move(left, 136);
+  picture->setAccessibleName(Text(design.accessibleName));
+  picture->SetPicture(
+      ui::ReadBuiltInImage(QStringLiteral(":/resources/%1.bmp").arg(Text(design.text)), "bmp"));
+  picture->move(design.left, design.top);
   return picture;
+}
+
+QTimer* MakeTimer(QObject* parent) {
+  auto* timer = new QTimer(parent);
+  timer->setInterval(kWindow.timerInterval);
+  timer->setTimerType(Qt::PreciseTimer);
+  return timer;
+}
+
+QObject* MakeControl(QWidget* parent, const ControlDesign& design) {
+  switch (design.kind) {
+    case ControlKind::kLabel:
+      return MakeLabel(parent, design);
+    case ControlKind::kEdit:
+      return MakeEdit(parent, design);
+    case ControlKind::kButton:
+      return MakeButton(parent, design);
+    case ControlKind::kPicture:
+      return MakePicture(parent, design);
+    case ControlKind::kTimer:
+      return MakeTimer(parent);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -72,16 +96,16 @@ TImage* MakePicture(QWidget* parent, const char* name, int left, const char* res
 TfrmMain::TfrmMain() {
   ui::InstallAccessibleRoles(staticMetaObject);
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QStringLiteral("Korvane (II)"));
+  setWindowTitle(Text(kWindow.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
-  setFont(ui::DesignFont(11, false));
-  move(kLeft, kTop);
-  resize(kOuterWidth, kOuterHeight);  // the client area, until the frame is known
+  setFont(ui::DesignFont(kWindow.fontHeight, false));
+  move(kWindow.left, kWindow.top);
+  resize(kWindow.outerWidth, kWindow.outerHeight);  // the client area, until the frame is known
 
   ui::ReadDecimalSeparator();
   CreateControls();
@@ -94,49 +118,46 @@ TfrmMain::TfrmMain() {
 
 TfrmMain::~TfrmMain() = default;
 
+template <typename Control>
+Control* TfrmMain::Find(const char* name) const {
+  return findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
 void TfrmMain::CreateControls() {
   // Creation order is drawing order: each control is drawn over the ones before it.
-  Label1 = MakeLabel(this, "Label1", 16, 16, "Position:", 16);
-  Label2 = MakeLabel(this, "Label2", 16, 48, "Masses:", 16);
-  Label3 = MakeLabel(this, "Label3", 16, 80, "Vitesse:", 16);
-  Label4 = MakeLabel(this, "Label4", 112, 16, "X1:", 13);
-  Label5 = MakeLabel(this, "Label5", 112, 48, "M1:", 13);
-  Label6 = MakeLabel(this, "Label6", 112, 80, "V1:", 13);
-  Label7 = MakeLabel(this, "Label7", 208, 16, "X2:", 13);
-  Label8 = MakeLabel(this, "Label8", 208, 48, "M2:", 13);
-  Label9 = MakeLabel(this, "Label9", 208, 80, "V2:", 13);
-  imgB1 = MakePicture(this, "imgB1", 0, ":/resources/ball1.bmp", "Boule 1");
-  imgB2 = MakePicture(this, "imgB2", 120, ":/resources/ball2.bmp", "Boule 2");
-  Label10 = MakeLabel(this, "Label10", 296, 16, "en m", 13);
-  Label11 = MakeLabel(this, "Label11", 296, 48, "en kg", 13);
-  Label12 = MakeLabel(this, "Label12", 296, 80, "en m/s", 13);
+  for (const ControlDesign& design : korvane::control::kControls)
+    MakeControl(this, design)->setObjectName(QLatin1String(design.name));
+  edtX1 = Find<QLineEdit>("edtX1");
+  edtM1 = Find<QLineEdit>("edtM1");
+  edtV1 = Find<QLineEdit>("edtV1");
+  edtV2 = Find<QLineEdit>("edtV2");
+  edtX2 = Find<QLineEdit>("edtX2");
+  edtM2 = Find<QLineEdit>("edtM2");
+  Label1 = Find<QLabel>("Label1");
+  Label2 = Find<QLabel>("Label2");
+  Label3 = Find<QLabel>("Label3");
+  Label4 = Find<QLabel>("Label4");
+  Label5 = Find<QLabel>("Label5");
+  Label6 = Find<QLabel>("Label6");
+  Label7 = Find<QLabel>("Label7");
+  Label8 = Find<QLabel>("Label8");
+  Label9 = Find<QLabel>("Label9");
+  btnStart = Find<QPushButton>("btnStart");
+  imgB1 = Find<TImage>("imgB1");
+  imgB2 = Find<TImage>("imgB2");
+  Label10 = Find<QLabel>("Label10");
+  Label11 = Find<QLabel>("Label11");
+  Label12 = Find<QLabel>("Label12");
+  tmBoule = Find<QTimer>("tmBoule");
+  btnReset = Find<QPushButton>("btnReset");
+  fields_ = {static_cast<TEdit*>(edtX1), static_cast<TEdit*>(edtM1), static_cast<TEdit*>(edtV1),
+             static_cast<TEdit*>(edtV2), static_cast<TEdit*>(edtX2), static_cast<TEdit*>(edtM2)};
 
-  // Edit fields and buttons come last, so they always cover pictures and labels.
-  fields_ = {MakeEdit(this, "edtX1", 136, 16, "1", "Position X1"),
-             MakeEdit(this, "edtM1", 136, 48, "5", "Masse M1"),
-             MakeEdit(this, "edtV1", 136, 80, "0,1", "Vitesse V1"),
-             MakeEdit(this, "edtV2", 232, 80, "-0,03", "Vitesse V2"),
-             MakeEdit(this, "edtX2", 232, 16, "5", "Position X2"),
-             MakeEdit(this, "edtM2", 232, 48, "8", "Masse M2")};
-  edtX1 = fields_[0];
-  edtM1 = fields_[1];
-  edtV1 = fields_[2];
-  edtV2 = fields_[3];
-  edtX2 = fields_[4];
-  edtM2 = fields_[5];
-  btnStart = MakeButton(this, "btnStart", 16, "&Start");
-  btnReset = MakeButton(this, "btnReset", 56, "&Reset");
-  btnReset->setEnabled(false);
-
-  tmBoule = new QTimer(this);
-  tmBoule->setObjectName(QStringLiteral("tmBoule"));
-  tmBoule->setInterval(kTimerInterval);
-  tmBoule->setTimerType(Qt::PreciseTimer);
-
-  // Column by column: X1, M1, V1, X2, M2, V2, then the buttons.
-  QWidget* const tabOrder[] = {edtX1, edtM1, edtV1, edtX2, edtM2, edtV2, btnStart, btnReset};
-  for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
-    setTabOrder(tabOrder[i], tabOrder[i + 1]);
+  const char* previous = nullptr;
+  for (const char* name : korvane::control::kTabOrder) {
+    if (previous)
+      setTabOrder(Find<QWidget>(previous), Find<QWidget>(name));
+    previous = name;
   }
   edtX1->setFocus();
   edtX1->selectAll();
@@ -189,7 +210,7 @@ void TfrmMain::FitOuterSize(QSize frame) {
     return;  // fitted already, or no frame (yet)
   outerSizeFitted_ = true;
   if (windowState() == Qt::WindowNoState) {
-    resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+    resize(kWindow.outerWidth - frame.width(), kWindow.outerHeight - frame.height());
   }
 }
 
@@ -205,17 +226,26 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
 }
 
 // A mnemonic letter alone clicks its button while the focus is on a button or on the window
-// itself; in an edit field the letter is typed and never reaches here.
+// itself; in an edit field the letter is typed and never reaches here. Alt with a letter comes
+// here too when Qt's own mnemonic shortcut did not take it.
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-  if (mods == Qt::NoModifier || mods == Qt::AltModifier) {
-    for (QPushButton* button : {btnStart, btnReset}) {
-      const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
-      if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key() && button->isEnabled()) {
-        button->click();
-        return;
-      }
-    }
+  korvane::control::KeyPress key;
+  if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+    key.key = korvane::control::Key::kLetter;
+    key.letter = static_cast<char32_t>(U'A' + (event->key() - Qt::Key_A));
+  }
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  key.alt = mods & Qt::AltModifier;
+  key.ctrl = mods & Qt::ControlModifier;
+  key.meta = mods & Qt::MetaModifier;
+  key.shift = mods & Qt::ShiftModifier;
+  const QWidget* focused = focusWidget();
+  const korvane::control::KeyAction action = korvane::control::ActionForKey(
+      key, focused && focused != this ? focused->objectName().toStdString() : std::string(), false,
+      {frontEnd_->btnStart, frontEnd_->btnReset});
+  if (action.kind == korvane::control::KeyAction::Kind::kClick) {
+    Find<QPushButton>(action.control.c_str())->click();
+    return;
   }
   QWidget::keyPressEvent(event);
 }

@@ -76,6 +76,8 @@ class TfrmMain : public QWidget {
 
  private:
   void CreateControls();
+  template <typename Control>
+  Control* Find(const char* name) const;
   void FitOuterSizeToItsFrame();
   void FillFieldBackgrounds();
 

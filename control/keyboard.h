@@ -1,0 +1,46 @@
+// What a key does in the window, decided once for both front ends: a button's mnemonic (the
+// letter after "&" in its caption) clicks it with Alt anywhere, and alone where the focus is not
+// in an edit field (a letter there is typed); only an enabled button answers. Tab and Shift+Tab
+// move the focus along the tab order, wrapping around and skipping a disabled button. Neither
+// button is a default or cancel button, so Enter in a field and Esc do nothing. While an error
+// box is open the window takes no keys: Esc, like OK, answers the box.
+//
+// The Qt window gets Tab and Alt+letter from Qt, which follows the same design (the tab order of
+// window_design.h, the mnemonic of each caption); the page asks here for every key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "front_end_parts.h"
+
+namespace korvane::control {
+
+enum class Key { kLetter, kTab, kEscape, kEnter, kSpace, kOther };
+
+struct KeyPress {
+  Key key = Key::kOther;
+  char32_t letter = 0;  // for kLetter: the letter's upper-case form, 'A' to 'Z'
+  bool alt = false, ctrl = false, meta = false, shift = false;
+};
+
+struct KeyAction {
+  enum class Kind { kNone, kClick, kFocus, kAnswerBox };
+  Kind kind = Kind::kNone;  // kNone: the key is the front end's (typed, or its own use)
+  std::string control;      // the button to click, or the control to focus
+};
+
+// The buttons as the key sees them, by their names in the window.
+struct KeyButtons {
+  const Button& btnStart;
+  const Button& btnReset;
+};
+
+// The mnemonic letter of a caption, in upper case ("&Start" -> 'S'); 0 when there is none.
+char32_t MnemonicOf(std::string_view caption);
+
+// focused: the name of the control that has the focus, or empty for the window itself.
+KeyAction ActionForKey(const KeyPress& key, std::string_view focused, bool boxOpen,
+                       const KeyButtons& buttons);
+
+}  // namespace korvane::control
