@@ -33,6 +33,10 @@ bool ErrorTrap::Run(const std::function<void()>& handler) {
 }
 
 void ErrorTrap::Show(const std::string& message) {
+  // One box at a time: no event the window takes while its box is open can fail, and a front
+  // end that suspends its stack in the box (the page) could not open a second one.
+  if (open_)
+    return;
   // Restored however the box ends, so a throwing front end cannot leave ticks blocked for good.
   struct Open {
     bool& flag;

@@ -1,13 +1,22 @@
 #include "window_design.h"
 
+#include <iterator>
+
 namespace korvane::control {
 
-std::optional<ControlDesign> ControlNamed(std::string_view name) {
-  for (const ControlDesign& control : kControls) {
-    if (name == control.name)
-      return control;
+int ControlIndex(std::string_view name) {
+  for (int i = 0; i < static_cast<int>(std::size(kControls)); ++i) {
+    if (name == kControls[i].name)
+      return i;
   }
-  return std::nullopt;
+  return -1;
+}
+
+std::optional<ControlDesign> ControlNamed(std::string_view name) {
+  const int index = ControlIndex(name);
+  if (index < 0)
+    return std::nullopt;
+  return kControls[index];
 }
 
 }  // namespace korvane::control

@@ -71,7 +71,13 @@ inline constexpr ControlDesign kControls[] = {
 inline constexpr const char* kTabOrder[] = {"edtX1", "edtM1", "edtV1",    "edtX2",
                                             "edtM2", "edtV2", "btnStart", "btnReset"};
 
+// The window opens with the keyboard focus in this field, its whole text selected.
+inline constexpr const char* kOpeningFocus = "edtX1";
+
 // The control of that name; nothing for a name the window does not have.
 std::optional<ControlDesign> ControlNamed(std::string_view name);
+
+// Its place in kControls; -1 for a name the window does not have.
+int ControlIndex(std::string_view name);
 
 }  // namespace korvane::control

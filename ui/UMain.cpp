@@ -159,8 +159,9 @@ void TfrmMain::CreateControls() {
       setTabOrder(Find<QWidget>(previous), Find<QWidget>(name));
     previous = name;
   }
-  edtX1->setFocus();
-  edtX1->selectAll();
+  auto* opening = Find<QLineEdit>(korvane::control::kOpeningFocus);
+  opening->setFocus();
+  opening->selectAll();
 
   for (TImage* picture : {imgB1, imgB2})
     picture->installEventFilter(this);

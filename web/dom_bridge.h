@@ -1,15 +1,11 @@
 // The few calls the page's C++ makes into its JavaScript (page/korvane-page.js), each naming a
-// control by its index in the page's tables. Texts cross as UTF-8.
+// control by its index in the window's design table (window_design.h), as the page's markup
+// numbers its elements. Texts cross as UTF-8.
 #pragma once
 
 #include <string>
 
 namespace web {
-
-// Indices of the fields and buttons, as the page's tables list them.
-enum Field { kX1, kM1, kV1, kV2, kX2, kM2 };
-enum ButtonId { kStartButton, kResetButton };
-enum PictureId { kBall1, kBall2 };
 
 std::string FieldText(int field);
 void SetFieldText(int field, const std::string& text);

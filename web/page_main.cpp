@@ -1,6 +1,8 @@
 // The page's window: its controls as front-end parts, the run control over them, and the entry
-// points the page's JavaScript calls for each event. Every entry point may wait in an error box,
-// so the page calls each one asynchronously and sends nothing else until it has returned.
+// points the page's JavaScript calls for each event. Each control is named by its index in the
+// window's design table, as the page's markup numbers its elements. An entry point may wait in an
+// error box (Asyncify suspends the C++ stack until OK); the page goes on sending events
+// meanwhile, and the run control decides what each one does while the box is open.
 #include <emscripten.h>
 
 #include <memory>
@@ -8,67 +10,138 @@
 
 #include "application_title.h"
 #include "decimal_separator.h"
-#include "dom_bridge.h"
+#include "keyboard.h"
 #include "page_parts.h"
 #include "run_control.h"
-#include "utf8_decode.h"
+#include "window_design.h"
 
 namespace {
+
+using korvane::control::ControlIndex;
+
+web::PageField Field(const char* name) {
+  return web::PageField(ControlIndex(name));
+}
+
+web::PageButton Button(const char* name) {
+  const korvane::control::ControlDesign design = *korvane::control::ControlNamed(name);
+  return web::PageButton(ControlIndex(name), design.text, design.enabled);
+}
+
+web::PagePicture Picture(const char* name) {
+  const korvane::control::ControlDesign design = *korvane::control::ControlNamed(name);
+  return web::PagePicture(ControlIndex(name), design.left, design.top);
+}
 
 struct PageWindow {
   explicit PageWindow(const char* programName)
       : trap(box, korvane::control::TitleFromProgramPath(programName)),
-        control({fields[web::kX1], fields[web::kM1], fields[web::kV1], fields[web::kV2],
-                 fields[web::kX2], fields[web::kM2], start, reset, ball1, ball2, timer, client},
+        control({edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2,
+                 tmBoule, client},
                 state, trap) {}
 
-  web::PageField fields[6] = {web::PageField(web::kX1), web::PageField(web::kM1),
-                              web::PageField(web::kV1), web::PageField(web::kV2),
-                              web::PageField(web::kX2), web::PageField(web::kM2)};
-  web::PageButton start{web::kStartButton, "&Start", true};
-  web::PageButton reset{web::kResetButton, "&Reset", false};
-  web::PagePicture ball1{web::kBall1, 0, 136};
-  web::PagePicture ball2{web::kBall2, 120, 136};
-  web::PageTimer timer;
+  web::PageField edtX1 = Field("edtX1"), edtM1 = Field("edtM1"), edtV1 = Field("edtV1"),
+                 edtV2 = Field("edtV2"), edtX2 = Field("edtX2"), edtM2 = Field("edtM2");
+  web::PageButton btnStart = Button("btnStart"), btnReset = Button("btnReset");
+  web::PagePicture imgB1 = Picture("imgB1"), imgB2 = Picture("imgB2");
+  web::PageTimer tmBoule;
   web::PageClient client;
   web::PageErrorBox box;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
   korvane::control::RunControl control;  // last: it connects to all of the above
+
+  web::PageField* FieldAt(int index) {
+    for (web::PageField* field : {&edtX1, &edtM1, &edtV1, &edtV2, &edtX2, &edtM2}) {
+      if (field->Index() == index)
+        return field;
+    }
+    return nullptr;
+  }
+  web::PageButton* ButtonAt(int index) {
+    for (web::PageButton* button : {&btnStart, &btnReset}) {
+      if (button->Index() == index)
+        return button;
+    }
+    return nullptr;
+  }
 };
 
 std::unique_ptr<PageWindow> window;
+
+// What korvane_key answers: the kind of action times 100 plus the control's index, or -1.
+int Encoded(const korvane::control::KeyAction& action) {
+  using Kind = korvane::control::KeyAction::Kind;
+  switch (action.kind) {
+    case Kind::kNone:
+      return -1;
+    case Kind::kClick:
+      return 100 + ControlIndex(action.control);
+    case Kind::kFocus:
+      return 200 + ControlIndex(action.control);
+    case Kind::kAnswerBox:
+      return 300;
+  }
+  return -1;
+}
 
 }  // namespace
 
 extern "C" {
 
 // The window is created: its controls exist in the page, and FormCreate places the pictures.
-EMSCRIPTEN_KEEPALIVE void korvane_open(const char* programName) {
+// Returns the index of the control that takes the focus, its text selected.
+EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName) {
   window = std::make_unique<PageWindow>(programName);
+  return ControlIndex(korvane::control::kOpeningFocus);
 }
 
-// The browser's language gave this decimal separator (read again on a change of language).
-EMSCRIPTEN_KEEPALIVE void korvane_set_separator(const char* separator) {
-  korvane::SetDecimalSeparator(korvane::control::DecodeUtf8(separator));
+// The separator of the page's language: its number of characters and the first one.
+EMSCRIPTEN_KEEPALIVE void korvane_set_separator(int length, int first) {
+  korvane::SetDecimalSeparator(
+      std::u32string(static_cast<std::size_t>(length), static_cast<char32_t>(first)));
 }
 
 // The user changed a field's text (typing, pasting, deleting).
 EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field, const char* text) {
-  window->fields[field].Typed(text);
+  if (web::PageField* f = window->FieldAt(field))
+    f->Typed(text);
 }
 
 EMSCRIPTEN_KEEPALIVE void korvane_button_clicked(int button) {
-  (button == web::kStartButton ? window->start : window->reset).Clicked();
+  if (web::PageButton* b = window->ButtonAt(button))
+    b->Clicked();
 }
 
 EMSCRIPTEN_KEEPALIVE void korvane_tick() {
-  window->timer.Ticked();
+  window->tmBoule.Ticked();
 }
 
 // The client area has this size now (also when the page is first laid out).
 EMSCRIPTEN_KEEPALIVE void korvane_resized(int width, int height) {
   window->client.Resized(width, height);
+}
+
+// A key, before the browser takes it: key 1 Tab, 2 Escape, 3 Enter, 4 Space, 5 a letter (its
+// upper-case code in letter), 0 any other; focused is the index of the control that has the focus,
+// or -1 for the page itself. The answer is the action the page is to take (see Encoded).
+EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int meta, int shift,
+                                     int focused) {
+  using korvane::control::Key;
+  static constexpr Key kKeys[] = {Key::kOther, Key::kTab,   Key::kEscape,
+                                  Key::kEnter, Key::kSpace, Key::kLetter};
+  korvane::control::KeyPress press;
+  press.key = key >= 0 && key < 6 ? kKeys[key] : Key::kOther;
+  press.letter = static_cast<char32_t>(letter);
+  press.alt = alt != 0;
+  press.ctrl = ctrl != 0;
+  press.meta = meta != 0;
+  press.shift = shift != 0;
+  const int count = static_cast<int>(std::size(korvane::control::kControls));
+  const std::string name =
+      focused >= 0 && focused < count ? korvane::control::kControls[focused].name : std::string();
+  return Encoded(korvane::control::ActionForKey(press, name, window->trap.BoxOpen(),
+                                                {window->btnStart, window->btnReset}));
 }
 
 }  // extern "C"

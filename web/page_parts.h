@@ -19,6 +19,7 @@ class PageField : public korvane::control::TextField {
   void OnChange(Event event) override { changed_ = std::move(event); }
   // The user changed the text to this (the page's input event).
   void Typed(std::string text);
+  int Index() const { return index_; }
 
  private:
   void Changed() const;
@@ -37,6 +38,7 @@ class PageButton : public korvane::control::Button {
   void SetEnabled(bool enabled) override;
   void OnClick(Event event) override { clicked_ = std::move(event); }
   void Clicked() const;  // the page's click: a disabled button gives none
+  int Index() const { return index_; }
 
  private:
   int index_;

@@ -1,40 +1,37 @@
-// The page around the run control: the DOM side of its front-end parts, the keyboard rules, the
-// 10 ms timer, the error box and the decimal separator. korvane.js (C++ built to WebAssembly)
-// calls the functions of `page` below; the page calls its exported handlers.
+// The page around the run control: it forwards the page's events to the C++ (korvane.js, built
+// to WebAssembly) and draws what the C++ asks of it. Every rule is the C++'s: which key does what,
+// where the focus goes, what happens while the error box is open. The page only knows how its
+// elements are drawn, and finds each control by its index in the window's design table
+// (data-control, written into the markup at build time).
 'use strict';
 
 (function () {
   const $ = (id) => document.getElementById(id);
-  // The same order as the C++ side's indices (web/dom_bridge.h).
-  const fields = ['edtX1', 'edtM1', 'edtV1', 'edtV2', 'edtX2', 'edtM2'].map($);
-  const buttons = ['btnStart', 'btnReset'].map($);
-  const pictures = ['imgB1', 'imgB2'].map($);
+  const controls = [];
+  document.querySelectorAll('[data-control]').forEach((e) => { controls[+e.dataset.control] = e; });
+  const indexOf = (element) => (element && element.dataset && element.dataset.control !== undefined
+    ? +element.dataset.control : -1);
   const client = $('frmMain');
   const box = $('errorBox');
-  // Column by column, then the buttons.
-  const tabOrder = ['edtX1', 'edtM1', 'edtV1', 'edtX2', 'edtM2', 'edtV2', 'btnStart', 'btnReset']
-    .map($);
 
-  // One call into the C++ at a time: a handler waiting in an error box has its whole stack
-  // suspended, and nothing else may run in it until OK. Only then is anything queued sent.
-  let suspended = false;
-  const queued = [];
-  function call(name, types = [], args = []) {
-    if (suspended) return Promise.resolve();  // only a tick can come now, and it is dropped
-    return Module.ccall(name, null, types, args, { async: true }).then(() => {
-      while (!suspended && queued.length) queued.shift()();
-    });
+  // Each event goes straight into the C++, also while an error box is open: a handler waiting in
+  // the box has its stack suspended (Asyncify), and the C++ decides what an event does meanwhile.
+  // Calls go to the exports themselves, which return at once when a handler suspends.
+  function send(name, ...args) {
+    Module['_' + name](...args);
   }
-  function whenIdle(action) {
-    if (suspended) queued.push(action);
-    else action();
+  function sendText(name, index, text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const bytes = Module._malloc(size);
+    Module.stringToUTF8(text, bytes, size);
+    try {
+      send(name, index, bytes);  // copied by the C++ before anything can suspend
+    } finally {
+      Module._free(bytes);
+    }
   }
 
-  // The letter after "&" in a caption, underlined.
-  function mnemonic(caption) {
-    const i = caption.indexOf('&');
-    return i >= 0 && i + 1 < caption.length ? caption[i + 1].toUpperCase() : '';
-  }
+  // A caption with its mnemonic letter ("&" before it) underlined.
   function showCaption(button, caption) {
     button.dataset.caption = caption;
     button.replaceChildren();
@@ -47,7 +44,6 @@
     u.textContent = caption[i + 1];
     button.append(caption.slice(0, i), u, caption.slice(i + 2));
   }
-  buttons.forEach((b) => { b.dataset.caption = b === buttons[0] ? '&Start' : '&Reset'; });
 
   // The timer: one tick per 10 ms at best; a tick that falls due while the page is busy is
   // dropped, never saved up. Tests may step it by hand instead (korvane.step).
@@ -55,15 +51,14 @@
   let manual = false;
   let delivered = 0;
   function onTimer() {
-    if (manual || suspended) return;
+    if (manual) return;
     delivered++;
-    call('korvane_tick');
+    send('korvane_tick');
   }
 
   // The error box, modal: the rest of the page takes no clicks or keys while it is open.
   let closeBox = null;
   function showBox(caption, text) {
-    suspended = true;
     const before = document.activeElement;
     $('errorCaption').textContent = caption;
     $('errorText').textContent = text;
@@ -72,29 +67,27 @@
     return new Promise((resolve) => {
       closeBox = () => {
         closeBox = null;
-        suspended = false;  // the handler goes on at once, before any other event
         box.close();
         if (before && before !== document.body) before.focus();  // active again, as before
-        resolve();
+        resolve();  // the handler goes on at once, before any other event
       };
     });
   }
   $('errorOk').addEventListener('click', () => closeBox && closeBox());
-  box.addEventListener('cancel', (e) => { e.preventDefault(); if (closeBox) closeBox(); });
 
-  // What korvane.js calls.
+  // What korvane.js calls, each control named by its index in the design table.
   const page = {
-    fieldText: (i) => fields[i].value,
-    setFieldText: (i, text) => { fields[i].value = text; },
-    setCaption: (i, caption) => showCaption(buttons[i], caption),
+    fieldText: (i) => controls[i].value,
+    setFieldText: (i, text) => { controls[i].value = text; },
+    setCaption: (i, caption) => showCaption(controls[i], caption),
     setEnabled: (i, on) => {
       // A focused button hands the focus to the page itself, at once, where its letter works.
-      if (!on && document.activeElement === buttons[i]) buttons[i].blur();
-      buttons[i].disabled = !on;
+      if (!on && document.activeElement === controls[i]) controls[i].blur();
+      controls[i].disabled = !on;
     },
     placePicture: (i, left, top) => {
-      pictures[i].style.left = left + 'px';
-      pictures[i].style.top = top + 'px';
+      controls[i].style.left = left + 'px';
+      controls[i].style.top = top + 'px';
     },
     switchTimer: (on) => {
       if (on && !interval) interval = setInterval(onTimer, 10);
@@ -118,59 +111,63 @@
     return 'fr';
   }
 
-  // The decimal separator of that language.
-  function separator() {
+  // That language's decimal separator, as its first two characters (0 where there is none); the
+  // C++ decides what a separator of more than one character means.
+  function sendSeparator() {
+    let separator = '';
     try {
       const parts = new Intl.NumberFormat(numberLanguage()).formatToParts(1.5);
       const decimal = parts.find((p) => p.type === 'decimal');
-      return decimal ? decimal.value : '.';
+      separator = decimal ? decimal.value : '';
     } catch (e) {
-      return '.';
+      separator = '';
     }
+    const chars = [...separator];
+    send('korvane_set_separator', chars.length, chars.length ? chars[0].codePointAt(0) : 0);
   }
 
-  function moveFocus(step) {
-    const order = tabOrder.filter((c) => !c.disabled);
-    const at = order.indexOf(document.activeElement);
-    const from = at >= 0 ? at : step > 0 ? -1 : 0;
-    const next = order[(from + step + order.length) % order.length];
-    next.focus();
-    if (next.tagName === 'INPUT') next.select();  // entered by the keyboard: all of it selected
+  // The key as the C++ reads it: which key, which letter, which modifiers.
+  const keys = { Tab: 1, Escape: 2, Enter: 3, ' ': 4 };
+  function askKey(e) {
+    const letter = /^Key[A-Z]$/.test(e.code) ? e.code.charCodeAt(3) : 0;
+    const key = letter ? 5 : keys[e.key] || 0;
+    return Module._korvane_key(key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey,
+      indexOf(document.activeElement));
   }
-
-  function clickByMnemonic(letter) {
-    const button = buttons.find((b) => mnemonic(b.dataset.caption) === letter);
-    if (button && !button.disabled) call('korvane_button_clicked', ['number'], [buttons.indexOf(button)]);
+  // Every key is asked before the browser takes it; what the C++ answers is done, and the
+  // browser's own use of that key prevented. The others stay the browser's (typing, Space and
+  // Enter on a button, the box's own keys).
+  function act(action) {
+    const kind = Math.floor(action / 100), index = action % 100;
+    if (kind === 1) send('korvane_button_clicked', index);
+    if (kind === 2) {
+      controls[index].focus();
+      if (controls[index].tagName === 'INPUT') controls[index].select();  // entered by the keyboard
+    }
+    if (kind === 3 && closeBox) closeBox();
   }
-
   function onKey(e) {
-    if (box.open) return;  // the box takes its own keys
-    if (e.key === 'Tab' && !e.altKey && !e.ctrlKey && !e.metaKey) {
-      e.preventDefault();
-      moveFocus(e.shiftKey ? -1 : 1);
-      return;
-    }
-    const letter = /^Key[A-Z]$/.test(e.code) ? e.code.slice(3) : '';
-    if (!letter || e.ctrlKey || e.metaKey) return;
-    const inField = document.activeElement && document.activeElement.tagName === 'INPUT';
-    const isMnemonic = buttons.some((b) => mnemonic(b.dataset.caption) === letter);
-    // Alt and a button's letter everywhere, before the browser takes it, and never typed; the
-    // letter alone on a button or on the page. Other Alt keys stay the browser's.
-    if (isMnemonic && (e.altKey || !inField)) {
-      e.preventDefault();
-      clickByMnemonic(letter);
-    }
+    const action = askKey(e);
+    if (action < 100) return;
+    e.preventDefault();
+    act(action);
   }
+  // The dialog's own cancel (Escape, or a platform's back gesture): the C++ says what it does.
+  box.addEventListener('cancel', (e) => {
+    e.preventDefault();
+    const action = Module._korvane_key(2, 0, false, false, false, false, -1);
+    if (action >= 100) act(action);
+  });
 
   function wire() {
-    fields.forEach((f, i) => f.addEventListener('input',
-      () => call('korvane_field_changed', ['number', 'string'], [i, f.value])));
-    buttons.forEach((b, i) => b.addEventListener('click', () => call('korvane_button_clicked', ['number'], [i])));
+    controls.forEach((c, i) => {
+      if (c.tagName === 'INPUT') c.addEventListener('input', () => sendText('korvane_field_changed', i, c.value));
+      if (c.tagName === 'BUTTON') c.addEventListener('click', () => send('korvane_button_clicked', i));
+    });
     document.addEventListener('keydown', onKey, true);
-    new ResizeObserver(() => whenIdle(() => call('korvane_resized', ['number', 'number'],
-      [client.clientWidth, client.clientHeight]))).observe(client);
-    window.addEventListener('languagechange', () =>
-      whenIdle(() => call('korvane_set_separator', ['string'], [separator()])));
+    new ResizeObserver(() => send('korvane_resized', client.clientWidth, client.clientHeight))
+      .observe(client);
+    window.addEventListener('languagechange', sendSeparator);
   }
 
   let opened;
@@ -179,22 +176,24 @@
   window.Module = {
     korvanePage: page,
     onRuntimeInitialized() {
-      call('korvane_set_separator', ['string'], [separator()]);
+      sendSeparator();
       const script = document.querySelector('script[src$="korvane.js"]');
-      call('korvane_open', ['string'], [script ? script.getAttribute('src') : 'korvane']);
+      const focus = Module.ccall('korvane_open', 'number', ['string'],
+        [script ? script.getAttribute('src') : 'korvane']);
       wire();
-      fields[0].focus();
-      fields[0].select();
+      controls[focus].focus();
+      controls[focus].select();
       requestAnimationFrame(() => requestAnimationFrame(() => opened(performance.now())));
     },
   };
 
-  // For tests and benchmarks: step the timer by hand, wait for the window.
+  // For tests and benchmarks: step the timer by hand (each step waits for its tick, box and
+  // all), wait for the window.
   window.korvane = {
     ready,
     manualTimer(on) { manual = on; },
     async step(n = 1) {
-      for (let i = 0; i < n; i++) await call('korvane_tick');
+      for (let i = 0; i < n; i++) await Module.ccall('korvane_tick', null, [], [], { async: true });
     },
     timerOn: () => interval !== 0,
     delivered: () => delivered,  // ticks the real timer has delivered
