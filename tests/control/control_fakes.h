@@ -10,6 +10,7 @@
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "run_control.h"
+#include "scenario_window.h"
 
 namespace korvane::testing {
 
@@ -127,8 +128,6 @@ class FakeBox : public control::ErrorBox {
  private:
   int open_ = 0;
 };
-
-enum class RunState { Idle, Running, Paused, Ended, Other };
 
 // The window's controls with their design texts and states, and the run control over them,
 // sized to the design's client area under a Windows frame (711 x 234) as a window is shown.
