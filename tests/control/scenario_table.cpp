@@ -24,6 +24,11 @@ const Scenario kScenarios[] = {
      RunState::Running, {}},
     {"Tick24Impact", "start; tick 24", "3,4", "4,27999999999999", "-0,06", "0,07", 340, 428,
      RunState::Running, {}},
+    // Ball 2 leaves the design's client area (711 wide) to the right first, on tick 65.
+    {"Tick64BallTwoStillInView", "start; tick 64", "1", "7,08000000000001", "-0,06", "0,07", 100,
+     708, RunState::Running, {}},
+    {"Tick65BallTwoHasLeft", "start; tick 65", "0,94", "7,15000000000001", "-0,06", "0,07", 94,
+     715, RunState::Running, {}},
     {"Tick98Ends", "start; tick 98", "-1,04", "9,46000000000002", "-0,06", "0,07", -104, 946,
      RunState::Ended, {}},
     {"NoTickAfterTheEnd", "start; tick 150", "-1,04", "9,46000000000002", "-0,06", "0,07", -104,

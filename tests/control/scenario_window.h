@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace korvane::testing {
+#include "run_state.h"
 
-enum class RunState { Idle, Running, Paused, Ended, Other };
+namespace korvane::testing {
 
 const char* RunStateName(RunState state);
 

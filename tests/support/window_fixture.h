@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "UMain.h"
+#include "run_state.h"
 
 namespace korvane::testing {
 
@@ -38,6 +39,10 @@ class ErrorBoxWatcher : public QObject {
   int mostOpenAtOnce = 0;
   // Runs while a box is open, before it is closed.
   std::function<void()> whileOpen;
+  // Answer with Esc instead of a click on OK; a box that Esc leaves open is counted here, then
+  // closed with OK so that the test goes on.
+  bool answerWithEscape = false;
+  int leftOpenByEscape = 0;
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -65,6 +70,12 @@ class ErrorBoxWatcher : public QObject {
       QTimer::singleShot(0, box, [this, box] {
         if (whileOpen)
           whileOpen();
+        if (answerWithEscape) {
+          QTest::keyClick(box, Qt::Key_Escape);
+          if (!box->isVisible())
+            return;
+          ++leftOpenByEscape;
+        }
         box->button(QMessageBox::Ok)->click();
       });
     }
@@ -94,7 +105,6 @@ class WindowTest : public ::testing::Test {
   std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
   int BottomRow() const { return w->height() - 100; }
 
-  enum class RunState { Idle, Running, Paused, Ended, Other };
   RunState State() const {
     const bool stop = w->btnStart->text() == QLatin1String("&Stop");
     const bool start = w->btnStart->text() == QLatin1String("&Start");

@@ -1,5 +1,6 @@
-// Unreadable fields and failing arithmetic: one error box at a time, and never a state the
-// user cannot leave.
+// What only the real window shows of its errors: the box's look, typed keys, the state a failed
+// start keeps, and the real timer while a box is open. The errors themselves are the scenario
+// table's.
 #include <ostream>
 
 #include "boule_state_printing.h"
@@ -10,8 +11,6 @@ namespace korvane::testing {
 namespace {
 
 using RunErrors = WindowTest;
-
-const char* const kAbc = "'abc' is not a valid floating point value.";
 
 TEST_F(RunErrors, ClearingX1ReportsTheEmptyTextAndLeavesThePictures) {
   w->edtX1->setFocus();
@@ -28,47 +27,12 @@ TEST_F(RunErrors, ClearingX1ReportsTheEmptyTextAndLeavesThePictures) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));  // active again once the box is closed
 }
 
-TEST_F(RunErrors, PastingAbcIntoX2ReportsItAfterBallOneIsPlaced) {
-  Paste(w->edtX1, "2");
-  Paste(w->edtX2, "abc");
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kAbc});
-  EXPECT_EQ(w->imgB1->x(), 200);
-  EXPECT_EQ(w->imgB2->x(), 500);
-}
-
 TEST_F(RunErrors, TypingLetterByLetterReportsEachText) {
   w->edtX2->setFocus();
   w->edtX2->selectAll();
   QTest::keyClicks(w->edtX2, "ab");
   EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"'a' is not a valid floating point value.",
                                                      "'ab' is not a valid floating point value."}));
-}
-
-TEST_F(RunErrors, ResetWithAbcInX2ShowsOneBoxAndStillCompletes) {
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick(4);
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);  // paused, X1 "1,4"
-  Paste(w->edtX2, "abc");
-  boxes.boxes.clear();
-  QTest::mouseClick(w->btnReset, Qt::LeftButton);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kAbc});
-  EXPECT_EQ(Text(w->edtX1), "1");
-  EXPECT_EQ(Text(w->edtX2), "5");
-  EXPECT_EQ(Text(w->edtV1), "0,1");
-  EXPECT_EQ(w->imgB1->x(), 100);
-  EXPECT_EQ(w->imgB2->x(), 500);
-  EXPECT_TRUE(w->btnStart->isEnabled());
-}
-
-TEST_F(RunErrors, UnreadableX2DuringARunIsReplacedByTheNextTick) {
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick(2);
-  Paste(w->edtX2, "abc");
-  boxes.boxes.clear();
-  Tick();  // writing X1 meets X2's text; the tick's own write then replaces it
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{kAbc});
-  EXPECT_EQ(Text(w->edtX2), "4,91");
-  EXPECT_EQ(State(), RunState::Running);
 }
 
 struct StartFailure {
@@ -105,56 +69,6 @@ TEST_P(StartFailures, LeaveEverythingAsBeforeTheClick) {
 
 INSTANTIATE_TEST_SUITE_P(RunErrors, StartFailures, ::testing::ValuesIn(kStartFailures), CaseName());
 
-TEST_F(RunErrors, FailedFirstStartStaysIdle) {
-  Paste(w->edtM1, "");
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(State(), RunState::Idle);
-  EXPECT_EQ(w->State.M1, 0.0);
-}
-
-TEST_F(RunErrors, UnusableMassesPauseTheRunAfterOneBox) {
-  Paste(w->edtM2, "0");
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick(23);
-  EXPECT_TRUE(boxes.boxes.empty());
-  const std::string x1 = Text(w->edtX1), x2 = Text(w->edtX2);
-  const int column1 = w->imgB1->x();
-  Tick();  // 24: the balls touch, and the division fails
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Floating point division by zero."});
-  EXPECT_EQ(State(), RunState::Paused);
-  EXPECT_EQ(Text(w->edtX1), x1);  // the fields and pictures of the last complete tick
-  EXPECT_EQ(Text(w->edtX2), x2);
-  EXPECT_EQ(w->imgB1->x(), column1);
-  EXPECT_EQ(Text(w->edtV1), "0,1");
-
-  Paste(w->edtM2, "8");  // correct the mass and go on
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick();
-  EXPECT_EQ(Text(w->edtV1), "-0,06");
-  EXPECT_EQ(boxes.boxes.size(), 1u);
-}
-
-TEST_F(RunErrors, BothMassesZeroIsAnInvalidOperation) {
-  Paste(w->edtM1, "0");
-  Paste(w->edtM2, "0");
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick(24);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Invalid floating point operation."});
-  EXPECT_EQ(State(), RunState::Paused);
-}
-
-TEST_F(RunErrors, PositionBeyondAnyColumnPausesInsteadOfFailingEveryTick) {
-  Paste(w->edtV1, "1E17");
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick();
-  EXPECT_FALSE(boxes.boxes.empty());
-  for (const std::string& text : boxes.Texts())
-    EXPECT_EQ(text, "Invalid floating point operation.");
-  EXPECT_EQ(State(), RunState::Paused);
-  EXPECT_EQ(boxes.mostOpenAtOnce, 1);
-}
-
 TEST_F(RunErrors, NoTickRunsWhileABoxIsOpen) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   Tick(2);
@@ -183,13 +97,6 @@ TEST_F(RunErrors, ErrorOnEveryTouchingTickGivesOneBoxThenAPause) {
   QTest::qWait(50);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Floating point division by zero."});
   EXPECT_EQ(boxes.mostOpenAtOnce, 1);
-}
-
-TEST_F(RunErrors, TimerThatCannotStartReportsBeforeTheCaptionChanges) {
-  w->tmBoule->setInterval(-1);  // the system refuses such a timer, as it would with none left
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Not enough timers available."});
-  EXPECT_EQ(State(), RunState::Idle);
 }
 
 }  // namespace
