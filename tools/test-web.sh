@@ -18,11 +18,13 @@ ctest --test-dir "$web" --output-on-failure
 web="$(cd "$web" && pwd)"
 shots="$web/screenshots"
 mkdir -p "$shots"
-cmake --build "$native" --target korvane_window_grab
+cmake --build "$native" --target korvane_window_grab korvane_scenarios_json
 "$native/tools/window_grab/korvane_window_grab" "$shots/desktop.png"
+# The run control's scenario table, which the page plays as the fake parts and the window do.
+"$native/tests/control/korvane_scenarios_json" >"$web/scenarios.json"
 
 cd web/test
 npm ci --no-audit --no-fund --loglevel=error
 echo "== The page in headless Chromium:"
-KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
+KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" KORVANE_SCENARIOS="$web/scenarios.json" \
   KORVANE_SCREENSHOT_DIR="$shots" node --test --test-timeout=60000

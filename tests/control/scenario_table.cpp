@@ -66,6 +66,10 @@ const Scenario kScenarios[] = {
      RunState::Idle, {"'x' is not a valid floating point value."}, "5", "x"},
     {"PointInAVelocity", "start; tick 3; start; paste V2 -0.03; start", "1,3", "4,91", "0,1",
      "-0.03", 130, 491, RunState::Paused, {"'-0.03' is not a valid floating point value."}},
+    // A resume that cannot read a field keeps the last start's snapshot for Reset.
+    {"FailedResumeKeepsTheLastSnapshot", "start; tick 3; start; paste M2 x; start; paste M2 8; reset",
+     "1", "5", "0,1", "-0,03", 100, 500, RunState::Paused,
+     {"'x' is not a valid floating point value."}},
     {"BeyondADouble", "paste V1 1E400; start", "1", "5", "1E400", "-0,03", 100, 500,
      RunState::Idle, {"Floating point overflow."}},
     {"NoTimerToGive", "notimer; start", "1", "5", "0,1", "-0,03", 100, 500, RunState::Idle,

@@ -1,11 +1,11 @@
-// The error box: its look, one at a time, the page held while it is open, and each handler going
-// on after OK exactly as on the desktop.
+// What only the page shows of its errors: the box's look, typed keys, and a page held while its
+// box is open. The errors themselves are the scenario table's (scenarios.test.js).
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { snapshot, paste, step, answerBoxes, settle } = require('./window');
+const { snapshot, paste, answerBoxes, settle } = require('./window');
 
 const ctx = usePage();
 const abc = "'abc' is not a valid floating point value.";
@@ -42,24 +42,6 @@ test('typing "abc" reports each text; pasting it reports once, after ball 1 is p
   assert.deepEqual([s.ball1[0], s.ball2[0]], [200, 500]);
 });
 
-test('Reset with "abc" in X2 shows one box inside the write into X1, then completes', async () => {
-  const page = await ctx.open();
-  await page.click('#btnStart');
-  await step(page, 4);
-  await page.click('#btnStart');
-  const boxes = await answerBoxes(page);
-  await paste(page, 'edtX2', 'abc');
-  await settle(page);
-  const before = (await boxes()).length;
-  await page.click('#btnReset');
-  await settle(page);
-  const shown = (await boxes()).slice(before);
-  assert.deepEqual(shown.map((b) => [b.text, b.x1, b.x2]), [[abc, '1', 'abc']]);
-  const s = await snapshot(page);
-  assert.deepEqual([s.X1, s.X2, s.V1, s.V2, s.ball1[0], s.ball2[0], s.run],
-    ['1', '5', '0,1', '-0,03', 100, 500, 'Paused']);
-});
-
 test('while a box is open the page takes no clicks or keys, and ticks are dropped', async () => {
   const page = await ctx.open({ realTimer: true });
   await page.click('#btnStart');
@@ -84,44 +66,3 @@ test('while a box is open the page takes no clicks or keys, and ticks are droppe
   assert.notEqual(s.X1, box.x1);  // and the ticks came again after OK
 });
 
-test('a failed start leaves everything as before: Idle, or Paused with the old snapshot', async () => {
-  const cases = [
-    { field: 'edtM2', text: 'x', message: "'x' is not a valid floating point value." },
-    { field: 'edtV2', text: '-0.03', message: "'-0.03' is not a valid floating point value." },
-    { field: 'edtV1', text: '1E400', message: 'Floating point overflow.' },
-  ];
-  for (const c of cases) {
-    const page = await ctx.open();
-    await page.click('#btnStart');
-    await step(page, 3);
-    await page.click('#btnStart');
-    await paste(page, c.field, c.text);  // no position: no box yet
-    const boxes = await answerBoxes(page);
-    await page.click('#btnStart');
-    await settle(page);
-    assert.deepEqual((await boxes()).map((b) => b.text), [c.message], c.field);
-    assert.equal((await snapshot(page)).run, 'Paused', c.field);
-    await paste(page, c.field, { edtM2: '8', edtV2: '-0,03', edtV1: '0,1' }[c.field]);
-    await page.click('#btnReset');  // back to the first start's values, not to zeros
-    const s = await snapshot(page);
-    assert.deepEqual([s.X1, s.X2], ['1', '5'], c.field);
-    await page.close();
-    ctx.page = null;
-  }
-});
-
-test('a position beyond any column pauses the run after its boxes, one at a time', async () => {
-  const page = await ctx.open();
-  await paste(page, 'edtV1', '1E17');
-  const boxes = await answerBoxes(page);
-  await page.click('#btnStart');
-  await step(page, 3);
-  await settle(page, 100);
-  const shown = await boxes();
-  assert.ok(shown.length > 0);
-  for (const b of shown) {
-    assert.equal(b.text, 'Invalid floating point operation.');
-    assert.equal(b.open, 1);
-  }
-  assert.equal((await snapshot(page)).run, 'Paused');
-});

@@ -44,11 +44,6 @@ function step(page, n = 1) {
   return page.evaluate((count) => window.korvane.step(count), n);
 }
 
-// The design's client area under a Windows frame.
-function designClient(page) {
-  return resizeClient(page, 711, 234);
-}
-
 async function resizeClient(page, width, height) {
   await page.evaluate((w, h) => {
     const c = document.getElementById('frmMain');
@@ -91,4 +86,4 @@ function settle(page, ms = 30) {
   return page.evaluate((t) => new Promise((r) => setTimeout(r, t)), ms);
 }
 
-module.exports = { snapshot, paste, step, designClient, resizeClient, answerBoxes, settle };
+module.exports = { snapshot, paste, step, resizeClient, answerBoxes, settle };
