@@ -75,4 +75,13 @@ class ErrorBox {
   virtual void Show(const std::string& caption, const std::string& text) = 0;
 };
 
+// What a screen reader is told, politely and in the window's French, of how a run goes: its start
+// and its pause, each impact with the new velocities, its end with both final positions, and the
+// text of each error box. Never a tick.
+class Announcer {
+ public:
+  virtual ~Announcer() = default;
+  virtual void Announce(const std::string& text) = 0;
+};
+
 }  // namespace korvane::control

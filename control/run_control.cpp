@@ -1,5 +1,6 @@
 #include "run_control.h"
 
+#include "announcements.h"
 #include "number_text.h"
 #include "out_of_resources.h"
 
@@ -85,6 +86,10 @@ void RunControl::Pause() {
 void RunControl::StartOrPause() {
   if (parts_.btnStart.Caption() == kStop) {
     Pause();
+    // A pause with Start disabled is the end of the run (its tick found both balls out of view).
+    parts_.announcer.Announce(parts_.btnStart.Enabled()
+                                  ? std::string(kRunPaused)
+                                  : EndAnnouncement(parts_.edtX1.Text(), parts_.edtX2.Text()));
     return;
   }
   // A start that cannot read every field does not start: all it changed goes back as it was.
@@ -108,6 +113,7 @@ void RunControl::StartOrPause() {
     parts_.btnReset.SetEnabled(resetEnabled);
     throw;
   }
+  parts_.announcer.Announce(kRunStarted);
 }
 
 void RunControl::tmBouleTimer() {
@@ -125,6 +131,7 @@ void RunControl::tmBouleTimer() {
   if (impact) {
     Write(parts_.edtV1, state_.V1);
     Write(parts_.edtV2, state_.V2);
+    parts_.announcer.Announce(ImpactAnnouncement(parts_.edtV1.Text(), parts_.edtV2.Text()));
   }
   parts_.edtX1.SetText(x1Text_.Write(state_.X1));  // each change places both pictures
   parts_.edtX2.SetText(x2Text_.Write(state_.X2));

@@ -29,6 +29,7 @@ struct Parts {
   Picture& imgB2;
   Timer& tmBoule;
   Client& client;
+  Announcer& announcer;
 };
 
 class RunControl {

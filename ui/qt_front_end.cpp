@@ -20,10 +20,12 @@ QtFrontEnd::QtFrontEnd(const QtControls& c, korvane::TBouleState& state)
       tmBoule(c.tmBoule),
       client(c.window),
       box(c.window),
-      trap(box, korvane::control::TitleFromProgramPath(
-                    QCoreApplication::applicationFilePath().toStdString())),
+      announcer(c.window),
+      trap(box, announcer,
+           korvane::control::TitleFromProgramPath(
+               QCoreApplication::applicationFilePath().toStdString())),
       control({edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2, tmBoule,
-               client},
+               client, announcer},
               state, trap) {}
 
 }  // namespace ui

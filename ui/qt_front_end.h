@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "announcer.h"
 #include "boule_state.h"
 #include "error_box.h"
 #include "error_trap.h"
@@ -35,6 +36,7 @@ struct QtFrontEnd {
   QtTimer tmBoule;
   QtClient client;
   QtErrorBox box;
+  QtAnnouncer announcer;
   korvane::control::ErrorTrap trap;
   korvane::control::RunControl control;  // last: it connects to all of the above
 };

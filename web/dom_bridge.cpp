@@ -31,6 +31,9 @@ EM_JS(void, js_switch_timer, (int on), {
 });
 EM_JS(int, js_client_width, (), { return Module.korvanePage.clientWidth(); });
 EM_JS(int, js_client_height, (), { return Module.korvanePage.clientHeight(); });
+EM_JS(void, js_announce, (const char* text), {
+  Module.korvanePage.announce(UTF8ToString(text));
+});
 EM_ASYNC_JS(void, js_show_box, (const char* caption, const char* text), {
   await Module.korvanePage.showBox(UTF8ToString(caption), UTF8ToString(text));
 });
@@ -73,6 +76,10 @@ int ClientWidth() {
 
 int ClientHeight() {
   return js_client_height();
+}
+
+void Announce(const std::string& text) {
+  js_announce(text.c_str());
 }
 
 void ShowBox(const std::string& caption, const std::string& text) {

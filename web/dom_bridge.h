@@ -15,6 +15,8 @@ void PlacePicture(int picture, int left, int top);
 void SwitchTimer(bool on);
 int ClientWidth();
 int ClientHeight();
+// Tells a screen reader, through the page's polite live region.
+void Announce(const std::string& text);
 // Opens the page's modal error box and returns once OK is pressed: the whole C++ call stack waits
 // meanwhile (Asyncify), so the handler that raised it goes on exactly where it was.
 void ShowBox(const std::string& caption, const std::string& text);

@@ -35,9 +35,9 @@ web::PagePicture Picture(const char* name) {
 
 struct PageWindow {
   explicit PageWindow(const char* programName)
-      : trap(box, korvane::control::TitleFromProgramPath(programName)),
+      : trap(box, announcer, korvane::control::TitleFromProgramPath(programName)),
         control({edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2,
-                 tmBoule, client},
+                 tmBoule, client, announcer},
                 state, trap) {}
 
   web::PageField edtX1 = Field("edtX1"), edtM1 = Field("edtM1"), edtV1 = Field("edtV1"),
@@ -47,6 +47,7 @@ struct PageWindow {
   web::PageTimer tmBoule;
   web::PageClient client;
   web::PageErrorBox box;
+  web::PageAnnouncer announcer;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
   korvane::control::RunControl control;  // last: it connects to all of the above

@@ -58,6 +58,9 @@ struct OpeningClient : korvane::control::Client {
   void OnResize(Event event) override { resized = std::move(event); }
   Event resized;
 };
+struct Silent : korvane::control::Announcer {
+  void Announce(const std::string&) override {}
+};
 struct NoBox : korvane::control::ErrorBox {
   void Show(const std::string& caption, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -83,12 +86,13 @@ OpeningPlaces PlacePictures() {
   OpeningTimer timer;
   OpeningClient client;
   NoBox box;
+  Silent announcer;
   korvane::TBouleState state;
-  korvane::control::ErrorTrap trap(box, "korvane");
+  korvane::control::ErrorTrap trap(box, announcer, "korvane");
   OpeningPlaces places;
   korvane::control::RunControl control(
-      {x1, m1, v1, v2, x2, m2, start, reset, places.ball1, places.ball2, timer, client}, state,
-      trap);
+      {x1, m1, v1, v2, x2, m2, start, reset, places.ball1, places.ball2, timer, client, announcer},
+      state, trap);
   client.resized();  // the window is shown at its size
   places.failed = box.failed;
   return places;

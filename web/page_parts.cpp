@@ -94,4 +94,8 @@ void PageErrorBox::Show(const std::string& caption, const std::string& text) {
   ShowBox(caption, text);
 }
 
+void PageAnnouncer::Announce(const std::string& text) {
+  web::Announce(text);
+}
+
 }  // namespace web

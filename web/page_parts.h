@@ -97,4 +97,10 @@ class PageErrorBox : public korvane::control::ErrorBox {
   void Show(const std::string& caption, const std::string& text) override;
 };
 
+// The page's polite live region.
+class PageAnnouncer : public korvane::control::Announcer {
+ public:
+  void Announce(const std::string& text) override;
+};
+
 }  // namespace web

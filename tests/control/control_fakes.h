@@ -129,6 +129,13 @@ class FakeBox : public control::ErrorBox {
   int open_ = 0;
 };
 
+// Records each announcement.
+class FakeAnnouncer : public control::Announcer {
+ public:
+  std::vector<std::string> texts;
+  void Announce(const std::string& text) override { texts.push_back(text); }
+};
+
 // The window's controls with their design texts and states, and the run control over them,
 // sized to the design's client area under a Windows frame (711 x 234) as a window is shown.
 struct ControlRig {
@@ -138,12 +145,13 @@ struct ControlRig {
   FakeTimer tmBoule;
   FakeClient client;
   FakeBox box;
+  FakeAnnouncer announcer;
   TBouleState state;
-  control::ErrorTrap trap{box, "korvane"};
-  control::RunControl control{
-      {edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2, tmBoule, client},
-      state,
-      trap};
+  control::ErrorTrap trap{box, announcer, "korvane"};
+  control::RunControl control{{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1,
+                               imgB2, tmBoule, client, announcer},
+                              state,
+                              trap};
 
   ControlRig() { client.Resize(711, 234); }
 

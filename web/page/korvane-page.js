@@ -95,6 +95,8 @@
     },
     clientWidth: () => client.clientWidth,
     clientHeight: () => client.clientHeight,
+    // A new text node each time, so that the same text told twice is heard twice.
+    announce: (text) => $('announcer').replaceChildren(document.createTextNode(text)),
     showBox,
   };
 
