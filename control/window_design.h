@@ -71,6 +71,15 @@ inline constexpr ControlDesign kControls[] = {
 inline constexpr const char* kTabOrder[] = {"edtX1", "edtM1", "edtV1",    "edtX2",
                                             "edtM2", "edtV2", "btnStart", "btnReset"};
 
+// The order a screen reader reads the controls in, which is how the eye reads them: column by
+// column, each field after its label, then the units, the buttons and the pictures. It agrees
+// with the tab order. The page writes its markup in this order and keeps the drawing order
+// (creation order) by stacking.
+inline constexpr const char* kReadingOrder[] = {
+    "Label1",  "Label2",  "Label3",   "Label4",   "edtX1", "Label5", "edtM1", "Label6",
+    "edtV1",   "Label7",  "edtX2",    "Label8",   "edtM2", "Label9", "edtV2", "Label10",
+    "Label11", "Label12", "btnStart", "btnReset", "imgB1", "imgB2"};
+
 // The window opens with the keyboard focus in this field, its whole text selected.
 inline constexpr const char* kOpeningFocus = "edtX1";
 

@@ -9,6 +9,7 @@
 #include "decimal_separator.h"
 #include "error_trap.h"
 #include "front_end_parts.h"
+#include "keyboard.h"
 #include "run_control.h"
 #include "window_design.h"
 
@@ -125,10 +126,6 @@ std::string Px(int value) {
   return std::to_string(value) + "px";
 }
 
-std::string Place(int left, int top) {
-  return "left:" + Px(left) + ";top:" + Px(top);
-}
-
 // A caption with its mnemonic letter underlined ("&Start" -> "<u>S</u>tart").
 std::string CaptionMarkup(const std::string& caption) {
   const std::size_t at = caption.find('&');
@@ -138,12 +135,17 @@ std::string CaptionMarkup(const std::string& caption) {
          Escaped(caption.substr(at + 2));
 }
 
+// Stacked in creation order, which is the drawing order, whatever the order of the markup.
+std::string Place(int left, int top, int index) {
+  return "left:" + Px(left) + ";top:" + Px(top) + ";z-index:" + std::to_string(index);
+}
+
 std::string Element(const ControlDesign& c, int index, const OpeningPlaces& places) {
   const std::string id =
       std::string("id=\"") + c.name + "\" data-control=\"" + std::to_string(index) + "\"";
   switch (c.kind) {
     case ControlKind::kLabel:
-      return "<div " + id + " class=\"label\" style=\"" + Place(c.left, c.top) +
+      return "<div " + id + " class=\"label\" style=\"" + Place(c.left, c.top, index) +
              ";font-size:" + Px(c.fontHeight) + ";line-height:" + Px(c.height) + "\">" +
              Escaped(c.text) + "</div>";
     case ControlKind::kPicture: {
@@ -151,17 +153,23 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
       return "<img " + id + " class=\"picture\" src=\"" + c.text + ".png\" alt=\"" +
              Escaped(c.accessibleName) + "\" draggable=\"false\" width=\"" +
              std::to_string(c.width) + "\" height=\"" + std::to_string(c.height) + "\" style=\"" +
-             Place(p.left, p.top) + "\">";
+             Place(p.left, p.top, index) + "\">";
     }
     case ControlKind::kEdit:
       return "<input " + id + " class=\"edit\" value=\"" + Escaped(c.text) + "\" aria-label=\"" +
-             Escaped(c.accessibleName) + "\" style=\"" + Place(c.left, c.top) +
+             Escaped(c.accessibleName) + "\" aria-describedby=\"" + c.unitLabel +
+             "\" autocomplete=\"off\" spellcheck=\"false\" style=\"" + Place(c.left, c.top, index) +
              ";width:" + Px(c.width) + ";height:" + Px(c.height) + "\">";
-    case ControlKind::kButton:
+    case ControlKind::kButton: {
+      const char32_t mnemonic = korvane::control::MnemonicOf(c.text);
+      const std::string shortcut = mnemonic ? " aria-keyshortcuts=\"Alt+" +
+                                                  std::string(1, static_cast<char>(mnemonic)) + "\""
+                                            : "";
       return "<button " + id + " class=\"button\" type=\"button\" data-caption=\"" +
-             Escaped(c.text) + "\"" + (c.enabled ? "" : " disabled") + " style=\"" +
-             Place(c.left, c.top) + ";width:" + Px(c.width) + ";height:" + Px(c.height) +
+             Escaped(c.text) + "\"" + shortcut + (c.enabled ? "" : " disabled") + " style=\"" +
+             Place(c.left, c.top, index) + ";width:" + Px(c.width) + ";height:" + Px(c.height) +
              ";font-size:" + Px(c.fontHeight) + "\">" + CaptionMarkup(c.text) + "</button>";
+    }
     case ControlKind::kTimer:
       return "";  // no element: the page's interval timer
   }
@@ -174,13 +182,15 @@ int main() {
   const OpeningPlaces places = PlacePictures();
   if (places.failed)
     return 1;
-  std::string html = "<div id=\"frmMain\" style=\"width:" + Px(kClientWidth) +
+  // The window itself: a keyboard user is left there when a focused button is disabled, where
+  // the buttons' letters work, as on the desktop.
+  std::string html = std::string("<div id=\"frmMain\" role=\"group\" aria-label=\"") +
+                     Escaped(kWindow.caption) +
+                     "\" tabindex=\"-1\" style=\"width:" + Px(kClientWidth) +
                      ";height:" + Px(kClientHeight) + "\">\n";
-  int index = 0;
-  for (const ControlDesign& control : kControls) {
-    const std::string element = Element(control, index++, places);
-    if (!element.empty())
-      html += "  " + element + "\n";
+  for (const char* name : korvane::control::kReadingOrder) {
+    const int index = korvane::control::ControlIndex(name);
+    html += "  " + Element(kControls[index], index, places) + "\n";
   }
   html += "</div>\n";
   std::fputs(html.c_str(), stdout);

@@ -13,6 +13,9 @@
     ? +element.dataset.control : -1);
   const client = $('frmMain');
   const box = $('errorBox');
+  const announcer = $('announcer');
+  // A new text node each time, so that the same text told twice is heard twice.
+  const announce = (text) => announcer.replaceChildren(document.createTextNode(text));
 
   // Each event goes straight into the C++, also while an error box is open: a handler waiting in
   // the box has its stack suspended (Asyncify), and the C++ decides what an event does meanwhile.
@@ -62,12 +65,17 @@
     const before = document.activeElement;
     $('errorCaption').textContent = caption;
     $('errorText').textContent = text;
+    // The live region goes with the box: a modal box makes the rest of the page inert, and a
+    // screen reader hears nothing there until it closes.
+    box.append(announcer);
+    announce(announcer.textContent);
     box.showModal();
     $('errorOk').focus();
     return new Promise((resolve) => {
       closeBox = () => {
         closeBox = null;
         box.close();
+        box.after(announcer);
         if (before && before !== document.body) before.focus();  // active again, as before
         resolve();  // the handler goes on at once, before any other event
       };
@@ -81,8 +89,8 @@
     setFieldText: (i, text) => { controls[i].value = text; },
     setCaption: (i, caption) => showCaption(controls[i], caption),
     setEnabled: (i, on) => {
-      // A focused button hands the focus to the page itself, at once, where its letter works.
-      if (!on && document.activeElement === controls[i]) controls[i].blur();
+      // A focused button hands the focus to the window itself, at once, where its letter works.
+      if (!on && document.activeElement === controls[i]) client.focus();
       controls[i].disabled = !on;
     },
     placePicture: (i, left, top) => {
@@ -95,8 +103,7 @@
     },
     clientWidth: () => client.clientWidth,
     clientHeight: () => client.clientHeight,
-    // A new text node each time, so that the same text told twice is heard twice.
-    announce: (text) => $('announcer').replaceChildren(document.createTextNode(text)),
+    announce,
     showBox,
   };
 

@@ -98,7 +98,7 @@ test('Enter and Space click the focused button; Enter and Esc in a field click n
   assert.equal((await snapshot(page)).run, 'Paused');
 });
 
-test('a run that ends with the focus on Start leaves it on the page, where R resets', async () => {
+test('a run that ends with the focus on Start leaves it on the window, where R resets', async () => {
   const page = await ctx.open();
   await paste(page, 'edtX1', '-5');
   await paste(page, 'edtX2', '20');
@@ -106,7 +106,7 @@ test('a run that ends with the focus on Start leaves it on the page, where R res
   await page.keyboard.press('Space');
   await step(page);
   let s = await snapshot(page);
-  assert.deepEqual([s.run, s.focus], ['Ended', 'page']);
+  assert.deepEqual([s.run, s.focus], ['Ended', 'frmMain']);
   await page.keyboard.press('KeyR');
   s = await snapshot(page);
   assert.deepEqual([s.run, s.X1], ['Paused', '-5']);

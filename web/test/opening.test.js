@@ -23,7 +23,7 @@ const controls = [
   ['btnStart', 352, 16, 313, 33, 'Start'], ['btnReset', 352, 56, 313, 33, 'Reset'],
 ];
 
-test('the 23 controls stand at their design places with their texts, in drawing order', async () => {
+test('the 23 controls stand at their design places with their texts, drawn in creation order', async () => {
   const page = await ctx.open();
   const found = await page.evaluate((rows) => rows.map(([id]) => {
     const e = document.getElementById(id);
@@ -39,7 +39,9 @@ test('the 23 controls stand at their design places with their texts, in drawing 
     assert.ok(Math.abs(w - width) <= (label ? 6 : 0) && Math.abs(h - height) <= (label ? 3 : 0),
       `${id}: ${w} x ${h}`);
   }
-  const order = await page.evaluate(() => [...document.getElementById('frmMain').children].map((e) => e.id));
+  // Drawn in creation order by their stacking, whatever the order of the markup.
+  const order = await page.evaluate(() => [...document.getElementById('frmMain').children]
+    .sort((a, b) => getComputedStyle(a).zIndex - getComputedStyle(b).zIndex).map((e) => e.id));
   assert.deepEqual(order, ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7',
     'Label8', 'Label9', 'imgB1', 'imgB2', 'Label10', 'Label11', 'Label12', 'edtX1', 'edtM1',
     'edtV1', 'edtV2', 'edtX2', 'edtM2', 'btnStart', 'btnReset']);  // the timer is not drawn

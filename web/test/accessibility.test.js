@@ -1,0 +1,107 @@
+// What a screen reader finds on the page, read from the browser's accessibility tree (Chromium's
+// DevTools protocol; Firefox's WebDriver BiDi has no such tree, so this file runs in Chromium
+// only): the controls' names, descriptions and shortcuts, the reading order, and the polite
+// live region's text as a run goes.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { usePage } = require('./fixture');
+const { paste, step, answerBoxes, settle } = require('./window');
+
+const ctx = usePage();
+
+// The tree's nodes that a reader meets, in reading order: role, name, description, shortcuts.
+async function readingOrder(page) {
+  const cdp = await page.target().createCDPSession();
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const out = [];
+  const walk = (n, inStatus) => {
+    if (!n) return;
+    const role = n.role && n.role.value;
+    if (!n.ignored && ['textbox', 'button', 'image', 'status', 'dialog'].includes(role)) {
+      const prop = (name) => (n.properties || []).find((p) => p.name === name);
+      out.push({
+        role, name: n.name ? n.name.value : '', description: n.description ? n.description.value : '',
+        shortcuts: prop('keyshortcuts') ? prop('keyshortcuts').value.value : '',
+        live: prop('live') ? prop('live').value.value : '',
+      });
+    }
+    if (!n.ignored && role === 'StaticText' && !inStatus) out.push({ role, name: n.name.value });
+    if (!n.ignored && role === 'StaticText' && inStatus) out.at(-1).text = n.name.value;
+    (n.childIds || []).forEach((c) => walk(byId.get(c), inStatus || role === 'status'));
+  };
+  walk(nodes[0], false);
+  return out;
+}
+
+const liveText = async (page) => {
+  const status = (await readingOrder(page)).filter((n) => n.role === 'status');
+  assert.equal(status.length, 1);
+  assert.equal(status[0].live, 'polite');
+  return status[0].text || '';
+};
+
+test('fields are named by their label and described by their unit; buttons give their shortcut', async () => {
+  const page = await ctx.open();
+  const controls = (await readingOrder(page)).filter((n) => n.role !== 'StaticText' && n.role !== 'status');
+  assert.deepEqual(controls.map((n) => [n.role, n.name, n.description, n.shortcuts]), [
+    ['textbox', 'Position X1', 'en m', ''], ['textbox', 'Masse M1', 'en kg', ''],
+    ['textbox', 'Vitesse V1', 'en m/s', ''], ['textbox', 'Position X2', 'en m', ''],
+    ['textbox', 'Masse M2', 'en kg', ''], ['textbox', 'Vitesse V2', 'en m/s', ''],
+    ['button', 'Start', '', 'Alt+S'], ['button', 'Reset', '', 'Alt+R'],
+    ['image', 'Boule 1', '', ''], ['image', 'Boule 2', '', ''],
+  ]);
+});
+
+test('the reading order is the visual order, column by column, which is also the tab order', async () => {
+  const page = await ctx.open();
+  const read = (await readingOrder(page)).filter((n) => n.role !== 'status').map((n) => n.name);
+  assert.deepEqual(read, ['Position:', 'Masses:', 'Vitesse:', 'X1:', 'Position X1', '1', 'M1:',
+    'Masse M1', '5', 'V1:', 'Vitesse V1', '0,1', 'X2:', 'Position X2', '5', 'M2:', 'Masse M2', '8',
+    'V2:', 'Vitesse V2', '-0,03', 'en m', 'en kg', 'en m/s', 'Start', 'S', 'tart', 'Reset', 'R',
+    'eset', 'Boule 1', 'Boule 2']);
+  // Tab from X1 meets the fields and buttons in the same order as the reading.
+  const tabbed = [];
+  for (let i = 0; i < 7; i++) {
+    await page.keyboard.press('Tab');
+    tabbed.push(await page.evaluate(() => document.activeElement.getAttribute('aria-label') ||
+      document.activeElement.textContent));
+  }
+  assert.deepEqual(tabbed, ['Masse M1', 'Vitesse V1', 'Position X2', 'Masse M2', 'Vitesse V2',
+    'Start', 'Position X1']);  // Reset is disabled: skipped, and Tab wraps
+});
+
+test('the live region tells the start, the impact and the end, never a tick', async () => {
+  const page = await ctx.open();
+  assert.equal(await liveText(page), '');
+  await page.click('#btnStart');
+  assert.equal(await liveText(page), 'Simulation lancée.');
+  await step(page, 23);
+  assert.equal(await liveText(page), 'Simulation lancée.');
+  await step(page, 1);
+  assert.equal(await liveText(page), 'Choc : V1 = -0,06 m/s, V2 = 0,07 m/s.');
+  await step(page, 98 - 24);
+  assert.equal(await liveText(page), 'Simulation terminée : X1 = -1,04 m, X2 = 9,46000000000002 m.');
+  // The run ended with the focus on Start: it is left on the window, where R resets.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'frmMain');
+});
+
+test('the live region tells a pause, and each box\'s text while the box is open', async () => {
+  const page = await ctx.open();
+  await page.click('#btnStart');
+  await step(page, 2);
+  await page.click('#btnStart');
+  assert.equal(await liveText(page), 'Simulation en pause.');
+  const told = [];
+  await answerBoxes(page, { hold: 200 });
+  const typing = paste(page, 'edtX2', 'abc');
+  await page.waitForFunction(() => document.getElementById('errorBox').open);
+  told.push(await liveText(page));
+  await typing;
+  await settle(page, 300);
+  assert.deepEqual(told, ["'abc' is not a valid floating point value."]);
+  assert.equal(await liveText(page), "'abc' is not a valid floating point value.");
+});
