@@ -3,8 +3,7 @@
 namespace ui {
 
 void QtAnnouncer::Announce(const std::string& text) {
-  // The same text twice is no change, and would not be told again.
-  window_->setAccessibleDescription(QString());
+  // Qt tells every setting, the same text again too.
   window_->setAccessibleDescription(QString::fromStdString(text));
 }
 

@@ -12,13 +12,29 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM, SHOTS = sys.argv[1], sys.argv[2]
+
+# What the window tells a screen reader: each change of its accessible description, as AT-SPI
+# passes it on (the Qt here has no announcement event of its own).
+told = []
+
+
+def on_description(event):
+    if event.source is not None and event.source.getRoleName() == "frame":
+        told.append(event.source.description)
+
+
+pyatspi.Registry.registerEventListener(on_description,
+                                       "object:property-change:accessible-description")
 
 
 def wait_for(what, predicate, seconds=10.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass  # the events that have come meanwhile
         value = predicate()
         if value:
             return value
@@ -96,6 +112,7 @@ def first_start_runs_the_design_run(lang):
         start = by_name(app, "push button", "Start")
         x1 = by_name(app, "text", "Position X1")
         x2 = by_name(app, "text", "Position X2")
+        del told[:]
         press(start)
         time.sleep(0.12)
         screenshot("desktop-first-start-%s.png" % lang.split(".")[0])
@@ -103,7 +120,12 @@ def first_start_runs_the_design_run(lang):
         wait_for("the end of the run", lambda: not sensitive(start))
         assert error_box(app) is None, "an error box opened"
         assert (text(x1), text(x2)) == ("-1,04", "9,46000000000002"), (text(x1), text(x2))
-        print("LANG=%s: the first Start ran the design run to X1 %s, X2 %s" % (lang, text(x1), text(x2)))
+        expected = ["Simulation lancée.", "Choc : V1 = -0,06 m/s, V2 = 0,07 m/s.",
+                    "Simulation terminée : X1 = -1,04 m, X2 = 9,46000000000002 m."]
+        wait_for("the announcements", lambda: len(told) >= len(expected), seconds=3)
+        assert told == expected, told
+        print("LANG=%s: the first Start ran the design run to X1 %s, X2 %s, told %s"
+              % (lang, text(x1), text(x2), told))
     finally:
         process.terminate()
         process.wait()
