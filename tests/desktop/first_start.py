@@ -145,7 +145,33 @@ def numeric_locale_still_decides():
         process.wait()
 
 
+def same_box_twice_is_told_twice():
+    process, app = opened({"LANG": "en_US.UTF-8"})
+    try:
+        by_name(app, "text", "Vitesse V1").queryEditableText().setTextContents("1E17")
+        del told[:]
+        press(by_name(app, "push button", "Start"))
+        # The impact on the first tick, then three boxes of one text, each answered with OK.
+        for _ in range(3):
+            box = wait_for("an error box", lambda: error_box(app))
+            ok = next(n for n in descendants(box) if n.getRoleName() == "push button")
+            press(ok)
+            wait_for("the box closed", lambda: error_box(app) is None or error_box(app) != box,
+                     seconds=3)
+        invalid = "Invalid floating point operation."
+        expected = ["Simulation lancée.", "Choc : …", invalid, invalid, invalid]
+        wait_for("the announcements", lambda: len(told) >= len(expected), seconds=3)
+        # The events carry no text: a reader takes the window's description when it gets to
+        # each, and the box may have opened by then. Five events: the same text was told again.
+        assert len(told) == len(expected) and told[-1] == invalid, told
+        print("the same box three times was told three times:", len(told), "announcements")
+    finally:
+        process.kill()
+        process.wait()
+
+
 first_start_runs_the_design_run("C.UTF-8")
 first_start_runs_the_design_run("en_US.UTF-8")
 numeric_locale_still_decides()
-print("3 passed, 0 failed")
+same_box_twice_is_told_twice()
+print("4 passed, 0 failed")
