@@ -63,6 +63,10 @@
   let closeBox = null;
   function showBox(caption, text) {
     const before = document.activeElement;
+    // Where the caret was: focusing a field from a click handler does not put it back, and keys
+    // typed after a click on OK would otherwise land nowhere.
+    const caret = before && before.tagName === 'INPUT'
+      ? [before.selectionStart, before.selectionEnd, before.selectionDirection] : null;
     $('errorCaption').textContent = caption;
     $('errorText').textContent = text;
     // The live region goes with the box: a modal box makes the rest of the page inert, and a
@@ -76,7 +80,10 @@
         closeBox = null;
         box.close();
         box.after(announcer);
-        if (before && before !== document.body) before.focus();  // active again, as before
+        if (before && before !== document.body) {  // active again, as before
+          before.focus();
+          if (caret) before.setSelectionRange(...caret);
+        }
         resolve();  // the handler goes on at once, before any other event
       };
     });

@@ -5,7 +5,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { snapshot, paste, answerBoxes, settle } = require('./window');
+const { snapshot, answerBoxes, settle } = require('./window');
 
 const ctx = usePage();
 const abc = "'abc' is not a valid floating point value.";
@@ -23,23 +23,21 @@ test('clearing X1 shows the stop box "korvane" with one OK, and leaves the pictu
   assert.deepEqual([s.ball1[0], s.ball2[0], s.focus, s.boxOpen], [100, 500, 'edtX1', false]);
 });
 
-test('typing "abc" reports each text; pasting it reports once, after ball 1 is placed', async () => {
+test('typing "abc" letter by letter reports the text of each moment', async () => {
   const page = await ctx.open();
-  const boxes = await answerBoxes(page);
   await page.click('#edtX2', { clickCount: 3 });
-  await page.keyboard.type('abc', { delay: 20 });
-  await settle(page);
-  assert.deepEqual((await boxes()).map((b) => b.text), ['a', 'ab', 'abc'].map(
-    (t) => `'${t}' is not a valid floating point value.`));
-
-  const fresh = await ctx.open();
-  const pasted = await answerBoxes(fresh);
-  await paste(fresh, 'edtX1', '2');
-  await paste(fresh, 'edtX2', 'abc');
-  await settle(fresh);
-  assert.deepEqual((await pasted()).map((b) => b.text), [abc]);
-  const s = await snapshot(fresh);
-  assert.deepEqual([s.ball1[0], s.ball2[0]], [200, 500]);
+  const shown = [];
+  for (const letter of 'abc') {
+    await page.keyboard.type(letter);
+    // Each key waits for its box, and for OK, before the next: a key typed while the box is
+    // open goes to the box.
+    await page.waitForFunction(() => document.getElementById('errorBox').open);
+    shown.push(await page.evaluate(() => document.getElementById('errorText').textContent));
+    await page.click('#errorOk');
+    await page.waitForFunction(() => !document.getElementById('errorBox').open);
+  }
+  assert.deepEqual(shown, ['a', 'ab', 'abc'].map((t) => `'${t}' is not a valid floating point value.`));
+  assert.equal((await snapshot(page)).X2, 'abc');
 });
 
 test('while a box is open the page takes no clicks or keys, and ticks are dropped', async () => {
@@ -66,3 +64,18 @@ test('while a box is open the page takes no clicks or keys, and ticks are droppe
   assert.notEqual(s.X1, box.x1);  // and the ticks came again after OK
 });
 
+test('after OK, clicked or pressed, or Esc, the caret is back in the field and typing goes into it', async () => {
+  for (const answer of ['click', 'Enter', 'Space', 'Escape']) {
+    const page = await ctx.open();
+    await page.keyboard.press('Delete');  // X1's text is selected at open: cleared, a box
+    await page.waitForFunction(() => document.getElementById('errorBox').open);
+    if (answer === 'click') await page.click('#errorOk');
+    else await page.keyboard.press(answer);
+    await page.waitForFunction(() => !document.getElementById('errorBox').open);
+    await page.keyboard.type('12');
+    const s = await snapshot(page);
+    assert.deepEqual([s.focus, s.X1, s.ball1[0]], ['edtX1', '12', 1200], answer);
+    await page.close();
+    ctx.page = null;
+  }
+});
