@@ -6,13 +6,16 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "application_title.h"
 #include "decimal_separator.h"
+#include "dom_bridge.h"
 #include "keyboard.h"
 #include "page_parts.h"
 #include "run_control.h"
+#include "shared_run.h"
 #include "window_design.h"
 
 namespace {
@@ -35,10 +38,15 @@ web::PagePicture Picture(const char* name) {
 
 struct PageWindow {
   explicit PageWindow(const char* programName)
-      : trap(box, announcer, korvane::control::TitleFromProgramPath(programName)),
-        control({edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2,
-                 tmBoule, client, announcer},
-                state, trap) {}
+      : trap(box, announcer, korvane::control::TitleFromProgramPath(programName)) {}
+
+  // Connects the handlers and runs FormCreate, whose box may wait for OK: the window is there by
+  // then, and the keys that answer the box are asked of it.
+  void Open() {
+    control.emplace(korvane::control::Parts{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart,
+                                            btnReset, imgB1, imgB2, tmBoule, client, announcer},
+                    state, trap);
+  }
 
   web::PageField edtX1 = Field("edtX1"), edtM1 = Field("edtM1"), edtV1 = Field("edtV1"),
                  edtV2 = Field("edtV2"), edtX2 = Field("edtX2"), edtM2 = Field("edtM2");
@@ -50,7 +58,7 @@ struct PageWindow {
   web::PageAnnouncer announcer;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
-  korvane::control::RunControl control;  // last: it connects to all of the above
+  std::optional<korvane::control::RunControl> control;  // connects to all of the above
 
   web::PageField* FieldAt(int index) {
     for (web::PageField* field : {&edtX1, &edtM1, &edtV1, &edtV2, &edtX2, &edtM2}) {
@@ -90,10 +98,14 @@ int Encoded(const korvane::control::KeyAction& action) {
 
 extern "C" {
 
-// The window is created: its controls exist in the page, and FormCreate places the pictures.
-// Returns the index of the control that takes the focus, its text selected.
-EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName) {
+// The window is created: its controls exist in the page, with the texts the page's address
+// gives (query), and FormCreate places the pictures, which may show a box. Returns the index of
+// the control that takes the focus, its text selected.
+EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName, const char* query) {
+  for (const korvane::control::SharedText& shared : korvane::control::SharedTexts(query))
+    web::SetFieldText(ControlIndex(shared.field), shared.text);
   window = std::make_unique<PageWindow>(programName);
+  window->Open();
   return ControlIndex(korvane::control::kOpeningFocus);
 }
 

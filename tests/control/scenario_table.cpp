@@ -29,6 +29,10 @@ const Scenario kScenarios[] = {
      708, RunState::Running, {}},
     {"Tick65BallTwoHasLeft", "start; tick 65", "0,94", "7,15000000000001", "-0,06", "0,07", 94,
      715, RunState::Running, {}},
+    // Other values than the design's: the run a shared address gives the page (web/test).
+    {"SharedRunValues",
+     "paste X1 0,5; paste M1 2; paste V1 0,07; paste X2 6; paste M2 3; paste V2 -0,02; start; tick 60",
+     "3,728", "5,44800000000002", "-0,038", "0,052", 373, 545, RunState::Running, {}, "2", "3"},
     {"Tick98Ends", "start; tick 98", "-1,04", "9,46000000000002", "-0,06", "0,07", -104, 946,
      RunState::Ended, {}},
     {"NoTickAfterTheEnd", "start; tick 150", "-1,04", "9,46000000000002", "-0,06", "0,07", -104,

@@ -191,11 +191,13 @@
 
   window.Module = {
     korvanePage: page,
-    onRuntimeInitialized() {
+    async onRuntimeInitialized() {
       sendSeparator();
       const script = document.querySelector('script[src$="korvane.js"]');
-      const focus = Module.ccall('korvane_open', 'number', ['string'],
-        [script ? script.getAttribute('src') : 'korvane']);
+      // The address may give the fields' texts (a run to share); an unreadable position shows
+      // its box as the pictures are first placed, and the window opens once it is answered.
+      const focus = await Module.ccall('korvane_open', 'number', ['string', 'string'],
+        [script ? script.getAttribute('src') : 'korvane', location.search], { async: true });
       wire();
       controls[focus].focus();
       controls[focus].select();

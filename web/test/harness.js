@@ -55,8 +55,9 @@ async function launch({ lang = 'fr-FR' } = {}) {
 }
 
 // A page open on the window, the timer stepped by hand unless realTimer, the browser's
-// language lang (headless Chromium keeps en-US whatever its flags say).
-async function openWindow(browser, url, { realTimer = false, lang = 'fr-FR' } = {}) {
+// language lang (headless Chromium keeps en-US whatever its flags say). With wait false it
+// returns once the page has loaded, before the window is ready (a box may be open then).
+async function openWindow(browser, url, { realTimer = false, lang = 'fr-FR', wait = true } = {}) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument((l) => {
     Object.defineProperty(navigator, 'language', { get: () => l, configurable: true });
@@ -64,6 +65,7 @@ async function openWindow(browser, url, { realTimer = false, lang = 'fr-FR' } = 
   }, lang);
   await page.setViewport({ width: 900, height: 500 });
   await page.goto(url, { waitUntil: 'load' });
+  if (!wait) return page;
   await page.evaluate(() => window.korvane.ready);
   if (!realTimer) await page.evaluate(() => window.korvane.manualTimer(true));
   return page;

@@ -1,0 +1,26 @@
+// A run to share: an address whose query gives the fields' opening texts, as a teacher sends it
+// ("?x1=1&m1=5&v1=0,1&x2=5&m2=8&v2=-0,03", any subset). Each of x1, m1, v1, x2, m2 and v2 names
+// its field; its value is decoded as a browser's form does ("%2C" is ",", "+" a space). A value
+// of more than 64 characters, a parameter of another name, and a second value for the same
+// field are ignored. The texts go into the fields before the window first places its pictures,
+// and then follow the usual rules: an unreadable position shows its box as the pictures are
+// placed, an unreadable mass or velocity at Start.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane::control {
+
+inline constexpr std::size_t kMostSharedCharacters = 64;
+
+struct SharedText {
+  std::string field;  // the field's name in the window ("edtX1")
+  std::string text;   // UTF-8
+};
+
+// query: the address's query, with or without its leading "?".
+std::vector<SharedText> SharedTexts(std::string_view query);
+
+}  // namespace korvane::control

@@ -1,0 +1,68 @@
+// Which fields an address's query fills, and with what text.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "case_name.h"
+#include "shared_run.h"
+
+namespace korvane::testing {
+namespace {
+
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+struct QueryRow {
+  const char* name;
+  std::string query;
+  Texts texts;
+
+  friend void PrintTo(const QueryRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const std::string k64(64, '7');
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i)
+    out += text;
+  return out;
+}
+
+const QueryRow kQueries[] = {
+    {"AllSix",
+     "?x1=1&m1=5&v1=0,1&x2=5&m2=8&v2=-0,03",
+     {{"edtX1", "1"},
+      {"edtM1", "5"},
+      {"edtV1", "0,1"},
+      {"edtX2", "5"},
+      {"edtM2", "8"},
+      {"edtV2", "-0,03"}}},
+    {"AnySubsetInAnyOrder", "v2=-0,02&x1=2", {{"edtV2", "-0,02"}, {"edtX1", "2"}}},
+    {"DecodedAsAFormIs",
+     "x1=%2C5&m1=1%2b1&v1=a+b&x2=%zz",
+     {{"edtX1", ",5"}, {"edtM1", "1+1"}, {"edtV1", "a b"}, {"edtX2", "%zz"}}},
+    {"UnknownParametersIgnored", "lang=en-US&X1=3&x3=1&=4&x1", {{"edtX1", ""}}},
+    {"FirstValueOfAFieldKept", "x2=7&x2=8", {{"edtX2", "7"}}},
+    {"SixtyFourCharactersKept", "m2=" + k64, {{"edtM2", k64}}},
+    {"SixtyFiveIgnored", "m2=" + k64 + "7&m1=2", {{"edtM1", "2"}}},
+    // 32 letters and 32 "é" (two bytes each): 64 characters in 96 bytes.
+    {"CharactersNotBytes",
+     "v1=" + std::string(32, 'a') + Repeated("%C3%A9", 32),
+     {{"edtV1", std::string(32, 'a') + Repeated("\xC3\xA9", 32)}}},
+    {"Empty", "", {}},
+    {"QuestionMarkAlone", "?", {}},
+};
+
+class SharedQueries : public ::testing::TestWithParam<QueryRow> {};
+
+TEST_P(SharedQueries, FillTheFieldsTheyName) {
+  Texts texts;
+  for (const control::SharedText& t : control::SharedTexts(GetParam().query))
+    texts.emplace_back(t.field, t.text);
+  EXPECT_EQ(texts, GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedRun, SharedQueries, ::testing::ValuesIn(kQueries), CaseName());
+
+}  // namespace
+}  // namespace korvane::testing

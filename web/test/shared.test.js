@@ -1,0 +1,45 @@
+// A run to share: the page's address gives the fields' texts (?x1=…&m1=…&v1=…&x2=…&m2=…&v2=…).
+'use strict';
+
+const fs = require('node:fs');
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { usePage } = require('./fixture');
+const { snapshot, step, resizeClient } = require('./window');
+
+const ctx = usePage();
+const scenarios = JSON.parse(fs.readFileSync(process.env.KORVANE_SCENARIOS, 'utf8'));
+
+test('a link with all six opens with them, and Start runs that run bit for bit', async () => {
+  // The same texts typed into the window give the scenario row's texts (through the fake parts
+  // and the real Qt window alike).
+  const row = scenarios.find((s) => s.name === 'SharedRunValues');
+  const page = await ctx.open({ url: `${ctx.url}?x1=0,5&m1=2&v1=0%2C07&x2=6&m2=3&v2=-0,02&lang=fr` });
+  const opened = await snapshot(page);
+  assert.deepEqual([opened.X1, opened.M1, opened.V1, opened.X2, opened.M2, opened.V2, opened.ball1[0],
+    opened.ball2[0], opened.run], ['0,5', '2', '0,07', '6', '3', '-0,02', 50, 600, 'Idle']);
+  await resizeClient(page, 711, 234);
+  await page.click('#btnStart');
+  await step(page, 60);
+  const s = await snapshot(page);
+  assert.deepEqual([s.X1, s.X2, s.V1, s.V2, s.ball1[0], s.ball2[0], s.run],
+    [row.x1, row.x2, row.v1, row.v2, row.column1, row.column2, row.run]);
+});
+
+test('a bad value behaves as typing it would: a position at once, a mass at Start', async () => {
+  const long = '1'.repeat(65);
+  const page = await ctx.open({ url: `${ctx.url}?x2=abc&m1=x&v9=3&x1=${long}`, wait: false });
+  // The position's box comes as the pictures are first placed, before the window is ready.
+  await page.waitForFunction(() => document.getElementById('errorBox').open);
+  assert.equal(await page.evaluate(() => document.getElementById('errorText').textContent),
+    "'abc' is not a valid floating point value.");
+  await page.click('#errorOk');
+  await page.evaluate(() => window.korvane.ready);
+  const s = await snapshot(page);
+  // x1 too long and v9 unknown: ignored. Ball 1 placed, ball 2 where the design put it.
+  assert.deepEqual([s.X1, s.X2, s.M1, s.ball1[0], s.ball2[0], s.focus], ['1', 'abc', 'x', 100, 120, 'edtX1']);
+  await page.click('#btnStart');
+  await page.waitForFunction(() => document.getElementById('errorBox').open);
+  assert.equal(await page.evaluate(() => document.getElementById('errorText').textContent),
+    "'x' is not a valid floating point value.");
+});
