@@ -27,4 +27,4 @@ cd web/test
 npm ci --no-audit --no-fund --loglevel=error
 echo "== The page in headless Chromium:"
 KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" KORVANE_SCENARIOS="$web/scenarios.json" \
-  KORVANE_SCREENSHOT_DIR="$shots" node --test --test-timeout=60000
+  KORVANE_SCREENSHOT_DIR="$shots" node --test --test-timeout=60000 ./*.test.js  # the helpers are not tests
