@@ -93,4 +93,12 @@ async function openWindow(browser, url, {
   return page;
 }
 
-module.exports = { siteDir, engine, serve, launch, openWindow };
+// Leaves a screenshot of the page in KORVANE_SCREENSHOT_DIR, if set, named after the engine
+// unless it is Chromium.
+function leaveScreenshot(page, name) {
+  const dir = process.env.KORVANE_SCREENSHOT_DIR;
+  const prefix = engine === 'chromium' ? '' : `${engine}-`;
+  return dir ? page.screenshot({ path: path.join(dir, `${prefix}page-${name}.png`) }) : null;
+}
+
+module.exports = { siteDir, engine, serve, launch, openWindow, leaveScreenshot };
