@@ -25,7 +25,9 @@ test('clearing X1 shows the stop box "korvane" with one OK, and leaves the pictu
 
 test('typing "abc" letter by letter reports the text of each moment', async () => {
   const page = await ctx.open();
-  await page.click('#edtX2', { clickCount: 3 });
+  await page.click('#edtX2');
+  // What a triple click leaves, which WebDriver BiDi's clicks do not make in Firefox.
+  await page.$eval('#edtX2', (f) => f.select());
   const shown = [];
   for (const letter of 'abc') {
     await page.keyboard.type(letter);

@@ -71,7 +71,13 @@ test('labels are bold pure red on black in Liberation Sans; the page loads nothi
   assert.deepEqual(style, ['rgb(255, 0, 0)', 'rgb(0, 0, 0)', '700', '16px', true, 'rgb(0, 0, 0)']);
   const urls = await p.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
   for (const u of urls) assert.ok(u.startsWith(ctx.url), u);
-  assert.ok(urls.some((u) => u.endsWith('LiberationSans-Bold.ttf')));
+  // The bold face loaded from the page's folder: Firefox keeps it for the next page of the same
+  // site without a new request, so it is asked of the page's fonts, not of its requests.
+  const bold = await p.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((f) => f.weight === '700' && f.status === 'loaded').length;
+  });
+  assert.equal(bold, 1);
 });
 
 test('the page reads numbers as French in any browser, unless its address names a language', async () => {
