@@ -11,7 +11,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
 const { siteDir, engine, serve, launch, leaveScreenshot } = require('./harness');
-const { snapshot, step } = require('./window');
+const { snapshot, step, PAST_IMPACT, runPastImpact, loadedFaces } = require('./window');
 
 const ctx = usePage();
 
@@ -83,15 +83,8 @@ test('after a first visit, a reload with the server gone shows the window, and a
   await page.reload({ waitUntil: 'load' });
   await page.evaluate(() => window.korvane.ready);
   await page.evaluate(() => window.korvane.manualTimer(true));
-  await page.click('#btnStart');
-  await step(page, 24);
-  const s = await snapshot(page);
-  assert.deepEqual([s.X1, s.X2, s.V1, s.V2], ['3,4', '4,27999999999999', '-0,06', '0,07']);
-  const fonts = await page.evaluate(async () => {
-    await document.fonts.ready;
-    return document.fonts.check('700 16px "Korvane Sans"');
-  });
-  assert.ok(fonts, 'the fonts came from the cache too');
+  assert.deepEqual(await runPastImpact(page), PAST_IMPACT);
+  assert.deepEqual((await loadedFaces(page)).sort(), ['400', '700'], 'the fonts came from the cache too');
 });
 
 test('a build with a file changed names a new cache; the next visit uses it and drops the old', async (t) => {
