@@ -68,9 +68,14 @@ for (const device of devices) {
       }
     }
 
+    // A tap is a click: the caret in the field, nothing selected. Typed again, the same text.
     await tap(page, 'edtV1');
     let s = await snapshot(page);
-    assert.deepEqual([s.focus, s.selected], ['edtV1', '']);  // a tap is a click: nothing selected
+    assert.deepEqual([s.focus, s.selected], ['edtV1', '']);
+    await page.keyboard.press('End');
+    for (let i = 0; i < 3; i++) await page.keyboard.press('Backspace');
+    assert.equal((await snapshot(page)).V1, '');
+    await page.keyboard.type('0,1');
     await tap(page, 'btnStart');
     await step(page, 30);
     s = await snapshot(page);
@@ -132,4 +137,15 @@ test('pinch-zoom stays allowed', async () => {
     { x: 100, y: 100, scaleFactor: 2, gestureSourceType: 'mouse' });
   const zoom = await page.evaluate(() => window.visualViewport.scale);
   assert.ok(zoom > 1.5, `zoomed to ${zoom}`);
+});
+
+test('phones get a keyboard with the minus sign wherever a field takes one', async () => {
+  const page = await ctx.open();
+  const modes = await page.$$eval('#frmMain input', (fields) => fields.map((f) => [f.id, f.inputMode]));
+  // iOS's decimal and numeric pads have no minus sign; its text keyboard's number layer has it
+  // with both separators. Masses are never negative: the decimal pad is all they need.
+  for (const [id, mode] of modes) {
+    assert.equal(mode, id.startsWith('edtM') ? 'decimal' : 'text', id);
+  }
+  assert.equal(modes.length, 6);
 });
