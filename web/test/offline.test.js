@@ -121,14 +121,18 @@ test('a build with a file changed names a new cache; the next visit uses it and 
   assert.equal(background, 'rgb(1, 1, 1)', 'offline, the changed file');
 });
 
-test('opened from the disk, the page registers no worker and works as before', async () => {
+test('opened from the disk, the page asks for no worker or manifest and works as before', async () => {
   const page = await ctx.open({ url: 'file://' + siteDir + '/index.html' });
   await page.click('#btnStart');
   await step(page, 1);
   assert.equal((await snapshot(page)).X1, '1,1');
-  const registrations = await page.evaluate(() =>
-    navigator.serviceWorker ? navigator.serviceWorker.getRegistrations().then((r) => r.length, () => 0) : 0);
-  assert.equal(registrations, 0);
+  const asked = await page.evaluate(async () => ({
+    workers: navigator.serviceWorker
+      ? await navigator.serviceWorker.getRegistrations().then((r) => r.length, () => 0) : 0,
+    // Chromium would log a refused request for it there.
+    manifest: !!document.querySelector('link[rel="manifest"]'),
+  }));
+  assert.deepEqual(asked, { workers: 0, manifest: false });
 });
 
 // The notice's text and whether it stands below the window, visible.
