@@ -145,18 +145,31 @@ function notice(page, selector) {
   }, selector);
 }
 
-test('without WebAssembly the page says so, and Start is disabled', async () => {
-  const page = await ctx.browser.newPage();
-  ctx.page = page;
-  await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
-  await page.goto(ctx.url, { waitUntil: 'load' });
-  const n = await notice(page, '#noWasm');
-  assert.ok(n.shown);
-  assert.match(n.text, /WebAssembly/);
-  const disabled = await page.evaluate(() => ['btnStart', 'btnReset'].map((id) => document.getElementById(id).disabled));
-  assert.deepEqual(disabled, [true, true]);
-  await leaveScreenshot(page, 'no-webassembly');
-});
+// A browser without WebAssembly, and one whose policy refuses to compile it.
+const withoutWebAssembly = [
+  { name: 'missing', prepare: () => { delete globalThis.WebAssembly; } },
+  { name: 'refused', prepare: () => {
+    const refuse = () => Promise.reject(new WebAssembly.CompileError('refused by policy'));
+    WebAssembly.instantiate = refuse;
+    WebAssembly.instantiateStreaming = refuse;
+  } },
+];
+
+for (const { name, prepare } of withoutWebAssembly) {
+  test(`WebAssembly ${name}: the page says so, and Start is disabled`, async () => {
+    const page = await ctx.browser.newPage();
+    ctx.page = page;
+    await page.evaluateOnNewDocument(prepare);
+    await page.goto(ctx.url, { waitUntil: 'load' });
+    await page.waitForSelector('#noWasm:not([hidden])');
+    const n = await notice(page, '#noWasm');
+    assert.ok(n.shown);
+    assert.match(n.text, /WebAssembly/);
+    const disabled = await page.evaluate(() => ['btnStart', 'btnReset'].map((id) => document.getElementById(id).disabled));
+    assert.deepEqual(disabled, [true, true]);
+    await leaveScreenshot(page, `webassembly-${name}`);
+  });
+}
 
 test('with JavaScript off the page says so, and Start looks disabled', async () => {
   // Chromium turns scripts off for one page (CDP); Firefox over BiDi cannot, so it gets a
