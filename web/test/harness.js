@@ -93,12 +93,12 @@ async function openWindow(browser, url, {
   return page;
 }
 
-// Leaves a screenshot of the page in KORVANE_SCREENSHOT_DIR, if set, named after the engine
-// unless it is Chromium.
-function leaveScreenshot(page, name) {
+// A screenshot of the page (options as puppeteer's), also left in KORVANE_SCREENSHOT_DIR if set:
+// page-<name>.png, or page.png without a name, with the engine first unless it is Chromium.
+function leaveScreenshot(page, name, options = {}) {
   const dir = process.env.KORVANE_SCREENSHOT_DIR;
-  const prefix = engine === 'chromium' ? '' : `${engine}-`;
-  return dir ? page.screenshot({ path: path.join(dir, `${prefix}page-${name}.png`) }) : null;
+  const file = `${engine === 'chromium' ? '' : `${engine}-`}page${name ? `-${name}` : ''}.png`;
+  return page.screenshot({ ...options, ...(dir && { path: path.join(dir, file) }) });
 }
 
 module.exports = { siteDir, engine, serve, launch, openWindow, leaveScreenshot };
