@@ -65,14 +65,15 @@ async function serveCopy(t) {
   return { dir, url: server.url, close };
 }
 
+// The first visit, until the worker has kept the files and controls the page (10 s at most).
 async function firstVisit(url) {
   const page = await ctx.open({ url });
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-    }
-  });
+  const controlled = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller || new Promise(
+      (r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }))),
+    new Promise((r) => setTimeout(r, 10000)),
+  ]).then((done) => !!done));
+  assert.ok(controlled, 'no service worker took the page in 10 s');
   return page;
 }
 
