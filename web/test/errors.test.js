@@ -72,7 +72,7 @@ test('after OK, clicked or pressed, or Esc, the caret is back in the field and t
     await page.keyboard.press('Delete');  // X1's text is selected at open: cleared, a box
     await page.waitForFunction(() => document.getElementById('errorBox').open);
     if (answer === 'click') await page.click('#errorOk');
-    else await page.keyboard.press(answer);
+    else await page.keyboard.press(answer === 'Space' ? ' ' : answer);  // WebDriver BiDi knows it as ' '
     await page.waitForFunction(() => !document.getElementById('errorBox').open);
     await page.keyboard.type('12');
     const s = await snapshot(page);
