@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page: builds web/ with emscripten into a folder of static files, runs the model's and the
-# run control's tests in WebAssembly under Node.js, then the page's tests in headless Chromium,
-# one of them against the desktop window's offscreen picture from the native build.
+# run control's tests in WebAssembly under Node.js, then the page's tests in headless Chromium
+# and headless Firefox ESR, one of them against the desktop window's offscreen picture from the
+# native build.
 # Needs the native build (tools/test.sh makes it first). Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,11 @@ cmake --build "$native" --target korvane_window_grab korvane_scenarios_json
 
 cd web/test
 npm ci --no-audit --no-fund --loglevel=error
-echo "== The page in headless Chromium:"
-KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" KORVANE_SCENARIOS="$web/scenarios.json" \
-  KORVANE_SCREENSHOT_DIR="$shots" node --test --test-timeout=60000
+# The same tests in both engines: Chromium over CDP, Firefox ESR over WebDriver BiDi. Only the
+# *.test.js files: the helpers beside them are not tests.
+for engine in chromium firefox; do
+  echo "== The page in headless $engine:"
+  KORVANE_BROWSER="$engine" KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
+    KORVANE_SCENARIOS="$web/scenarios.json" KORVANE_SCREENSHOT_DIR="$shots" \
+    node --test --test-timeout=60000 ./*.test.js
+done

@@ -140,6 +140,16 @@ std::string Place(int left, int top, int index) {
   return "left:" + Px(left) + ";top:" + Px(top) + ";z-index:" + std::to_string(index);
 }
 
+// The keyboard a phone opens for a field. Masses are never negative: the decimal pad (digits
+// and the separator) is all they need. The other fields take a minus sign, which the decimal and
+// numeric pads of iOS lack: the text keyboard, whose number layer has it with both separators,
+// and none of its corrections.
+std::string KeyboardOf(const ControlDesign& c) {
+  const bool mass = std::string(c.name).starts_with("edtM");
+  return std::string("inputmode=\"") + (mass ? "decimal" : "text") +
+         "\" autocapitalize=\"off\" autocorrect=\"off\"";
+}
+
 std::string Element(const ControlDesign& c, int index, const OpeningPlaces& places) {
   const std::string id =
       std::string("id=\"") + c.name + "\" data-control=\"" + std::to_string(index) + "\"";
@@ -156,10 +166,11 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
              Place(p.left, p.top, index) + "\">";
     }
     case ControlKind::kEdit:
-      return "<input " + id + " class=\"edit\" value=\"" + Escaped(c.text) + "\" aria-label=\"" +
-             Escaped(c.accessibleName) + "\" aria-describedby=\"" + c.unitLabel +
-             "\" autocomplete=\"off\" spellcheck=\"false\" style=\"" + Place(c.left, c.top, index) +
-             ";width:" + Px(c.width) + ";height:" + Px(c.height) + "\">";
+      return "<input " + id + " class=\"edit\" " + KeyboardOf(c) + " value=\"" + Escaped(c.text) +
+             "\" aria-label=\"" + Escaped(c.accessibleName) + "\" aria-describedby=\"" +
+             c.unitLabel + "\" autocomplete=\"off\" spellcheck=\"false\" style=\"" +
+             Place(c.left, c.top, index) + ";width:" + Px(c.width) + ";height:" + Px(c.height) +
+             "\">";
     case ControlKind::kButton: {
       const char32_t mnemonic = korvane::control::MnemonicOf(c.text);
       const std::string shortcut = mnemonic ? " aria-keyshortcuts=\"Alt+" +

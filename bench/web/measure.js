@@ -26,16 +26,31 @@ async function main() {
   const server = await serve();
   const { browser, close } = await launch();
   try {
-    // Load: navigation start to the first frame painted after the window is placed, 9 times.
-    const loads = [];
-    for (let i = 0; i < 9; i++) {
-      const page = await browser.newPage();
+    // Load: navigation start to the first frame painted after the window is placed, 9 times:
+    // first visits, each in a fresh context, then visits answered by the service worker.
+    const load = async (context) => {
+      const page = await context.newPage();
       await page.goto(server.url, { waitUntil: 'load' });
-      loads.push(await page.evaluate(() => window.korvane.ready));
+      const ms = await page.evaluate(() => window.korvane.ready);
       await page.close();
-    }
-    console.log(`load to first painted window: median ${median(loads).toFixed(1)} ms ` +
+      return ms;
+    };
+    const report = (what, loads) => console.log(`${what}: median ${median(loads).toFixed(1)} ms ` +
       `(min ${Math.min(...loads).toFixed(1)}, max ${Math.max(...loads).toFixed(1)})`);
+    const first = [];
+    for (let i = 0; i < 9; i++) {
+      const context = await browser.createBrowserContext();
+      first.push(await load(context));
+      await context.close();
+    }
+    report('load to first painted window, first visit', first);
+    const warm = await browser.newPage();
+    await warm.goto(server.url, { waitUntil: 'load' });
+    await warm.evaluate(() => navigator.serviceWorker.ready);
+    await warm.close();
+    const kept = [];
+    for (let i = 0; i < 9; i++) kept.push(await load(browser));
+    report('load to first painted window, from the service worker', kept);
 
     // One tick through the page: the C++ step, the texts written into the fields, the pictures
     // placed (layout and paint come later, once per frame). A run that never ends.

@@ -203,6 +203,10 @@
       controls[focus].select();
       requestAnimationFrame(() => requestAnimationFrame(() => opened(performance.now())));
     },
+    // The WebAssembly refused before the window opened: the notice of wasm-check.js.
+    onAbort() {
+      if (!Module.calledRun) window.korvaneCannotRun();
+    },
   };
 
   // For tests and benchmarks: step the timer by hand (each step waits for its tick, box and

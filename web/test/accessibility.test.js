@@ -7,9 +7,12 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
+const { engine } = require('./harness');
 const { paste, step, answerBoxes, settle } = require('./window');
 
 const ctx = usePage();
+const chromiumOnly = { skip: engine !== 'chromium' &&
+  'the accessibility tree is Chromium\'s (CDP Accessibility.getFullAXTree); WebDriver BiDi has none' };
 
 // The tree's nodes that a reader meets, in reading order: role, name, description, shortcuts.
 async function readingOrder(page) {
@@ -44,7 +47,7 @@ const liveText = async (page) => {
   return status[0].text || '';
 };
 
-test('fields are named by their label and described by their unit; buttons give their shortcut', async () => {
+test('fields are named by their label and described by their unit; buttons give their shortcut', chromiumOnly, async () => {
   const page = await ctx.open();
   const controls = (await readingOrder(page)).filter((n) => n.role !== 'StaticText' && n.role !== 'status');
   assert.deepEqual(controls.map((n) => [n.role, n.name, n.description, n.shortcuts]), [
@@ -56,7 +59,7 @@ test('fields are named by their label and described by their unit; buttons give 
   ]);
 });
 
-test('the reading order is the visual order, column by column, which is also the tab order', async () => {
+test('the reading order is the visual order, column by column, which is also the tab order', chromiumOnly, async () => {
   const page = await ctx.open();
   const read = (await readingOrder(page)).filter((n) => n.role !== 'status').map((n) => n.name);
   assert.deepEqual(read, ['Position:', 'Masses:', 'Vitesse:', 'X1:', 'Position X1', '1', 'M1:',
@@ -74,7 +77,7 @@ test('the reading order is the visual order, column by column, which is also the
     'Start', 'Position X1']);  // Reset is disabled: skipped, and Tab wraps
 });
 
-test('the live region tells the start, the impact and the end, never a tick', async () => {
+test('the live region tells the start, the impact and the end, never a tick', chromiumOnly, async () => {
   const page = await ctx.open();
   assert.equal(await liveText(page), '');
   await page.click('#btnStart');
@@ -89,7 +92,7 @@ test('the live region tells the start, the impact and the end, never a tick', as
   assert.equal(await page.evaluate(() => document.activeElement.id), 'frmMain');
 });
 
-test('the live region tells a pause, and each box\'s text while the box is open', async () => {
+test('the live region tells a pause, and each box\'s text while the box is open', chromiumOnly, async () => {
   const page = await ctx.open();
   await page.click('#btnStart');
   await step(page, 2);

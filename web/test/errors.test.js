@@ -25,7 +25,9 @@ test('clearing X1 shows the stop box "korvane" with one OK, and leaves the pictu
 
 test('typing "abc" letter by letter reports the text of each moment', async () => {
   const page = await ctx.open();
-  await page.click('#edtX2', { clickCount: 3 });
+  await page.click('#edtX2');
+  // What a triple click leaves, which WebDriver BiDi's clicks do not make in Firefox.
+  await page.$eval('#edtX2', (f) => f.select());
   const shown = [];
   for (const letter of 'abc') {
     await page.keyboard.type(letter);
@@ -70,7 +72,7 @@ test('after OK, clicked or pressed, or Esc, the caret is back in the field and t
     await page.keyboard.press('Delete');  // X1's text is selected at open: cleared, a box
     await page.waitForFunction(() => document.getElementById('errorBox').open);
     if (answer === 'click') await page.click('#errorOk');
-    else await page.keyboard.press(answer);
+    else await page.keyboard.press(answer === 'Space' ? ' ' : answer);  // WebDriver BiDi knows it as ' '
     await page.waitForFunction(() => !document.getElementById('errorBox').open);
     await page.keyboard.type('12');
     const s = await snapshot(page);

@@ -1,5 +1,6 @@
-// Headless Chromium on the built page: Debian's browser, a fresh profile, no network of its own,
-// and the page served from the build's site folder by a small static server on 127.0.0.1.
+// The built page in a headless browser: Debian's Chromium, or Debian's Firefox ESR over WebDriver
+// BiDi when KORVANE_BROWSER=firefox; a fresh profile, no network of its own, and the page served
+// from the build's site folder by a small static server on 127.0.0.1.
 'use strict';
 
 const fs = require('node:fs');
@@ -9,17 +10,20 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
 const siteDir = process.env.KORVANE_SITE || path.resolve(__dirname, '../../build-web/site');
+const engine = process.env.KORVANE_BROWSER || 'chromium';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.png': 'image/png', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+  '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
-// Serves siteDir; resolves to { url, close }.
-function serve() {
+// Serves a folder, siteDir unless told; resolves to { url, close }. Closing drops every
+// connection at once, as a network gone would.
+function serve(dir = siteDir) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(siteDir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const file = path.join(dir, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404).end();
       return;
     }
@@ -28,11 +32,26 @@ function serve() {
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => server.close(done)),
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
   })));
 }
 
-async function launch({ lang = 'fr-FR' } = {}) {
+// Firefox: its own profile from puppeteer; prefs set there (Chromium's flags do not apply).
+async function launchFirefox({ lang, prefs }) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.KORVANE_FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    extraPrefsFirefox: { 'intl.accept_languages': lang, 'intl.locale.requested': lang, ...prefs },
+  });
+  return { browser, close: () => browser.close() };
+}
+
+async function launch({ lang = 'fr-FR', prefs = {} } = {}) {
+  if (engine === 'firefox') return launchFirefox({ lang, prefs });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -55,15 +74,18 @@ async function launch({ lang = 'fr-FR' } = {}) {
 }
 
 // A page open on the window, the timer stepped by hand unless realTimer, the browser's
-// language lang (headless Chromium keeps en-US whatever its flags say). With wait false it
-// returns once the page has loaded, before the window is ready (a box may be open then).
-async function openWindow(browser, url, { realTimer = false, lang = 'fr-FR', wait = true } = {}) {
+// language lang (headless Chromium keeps en-US whatever its flags say), in a viewport of 900 x 500
+// unless told. With wait false it returns once the page has loaded, before the window is ready
+// (a box may be open then).
+async function openWindow(browser, url, {
+  realTimer = false, lang = 'fr-FR', wait = true, viewport = { width: 900, height: 500 },
+} = {}) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument((l) => {
     Object.defineProperty(navigator, 'language', { get: () => l, configurable: true });
     Object.defineProperty(navigator, 'languages', { get: () => [l], configurable: true });
   }, lang);
-  await page.setViewport({ width: 900, height: 500 });
+  await page.setViewport(viewport);
   await page.goto(url, { waitUntil: 'load' });
   if (!wait) return page;
   await page.evaluate(() => window.korvane.ready);
@@ -71,4 +93,12 @@ async function openWindow(browser, url, { realTimer = false, lang = 'fr-FR', wai
   return page;
 }
 
-module.exports = { siteDir, serve, launch, openWindow };
+// A screenshot of the page (options as puppeteer's), also left in KORVANE_SCREENSHOT_DIR if set:
+// page-<name>.png, or page.png without a name, with the engine first unless it is Chromium.
+function leaveScreenshot(page, name, options = {}) {
+  const dir = process.env.KORVANE_SCREENSHOT_DIR;
+  const file = `${engine === 'chromium' ? '' : `${engine}-`}page${name ? `-${name}` : ''}.png`;
+  return page.screenshot({ ...options, ...(dir && { path: path.join(dir, file) }) });
+}
+
+module.exports = { siteDir, engine, serve, launch, openWindow, leaveScreenshot };

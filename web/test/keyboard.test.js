@@ -4,6 +4,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
+const { engine } = require('./harness');
 const { snapshot, paste, step } = require('./window');
 
 const ctx = usePage();
@@ -84,9 +85,13 @@ test('the letter alone is typed in a field and clicks on a button, in either cas
   assert.deepEqual([s.X1, s.focus], ['1', 'btnStart']);
 });
 
+// Both Enter keys. WebDriver BiDi names them by their code points: U+E006 the main one, U+E007
+// the keypad's.
+const enterKeys = engine === 'firefox' ? ['\uE006', '\uE007'] : ['Enter', 'NumpadEnter'];
+
 test('Enter and Space click the focused button; Enter and Esc in a field click nothing', async () => {
   const page = await ctx.open();
-  for (const key of ['Enter', 'NumpadEnter', 'Escape']) {
+  for (const key of [...enterKeys, 'Escape']) {
     await page.focus('#edtV2');
     await page.keyboard.press(key);
   }
@@ -94,7 +99,7 @@ test('Enter and Space click the focused button; Enter and Esc in a field click n
   await page.focus('#btnStart');
   await page.keyboard.press('Enter');
   assert.equal((await snapshot(page)).run, 'Running');
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   assert.equal((await snapshot(page)).run, 'Paused');
 });
 
@@ -103,7 +108,7 @@ test('a run that ends with the focus on Start leaves it on the window, where R r
   await paste(page, 'edtX1', '-5');
   await paste(page, 'edtX2', '20');
   await page.focus('#btnStart');
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await step(page);
   let s = await snapshot(page);
   assert.deepEqual([s.run, s.focus], ['Ended', 'frmMain']);

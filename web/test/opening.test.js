@@ -5,7 +5,9 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { snapshot, paste, step, answerBoxes, settle } = require('./window');
+const {
+  snapshot, paste, step, answerBoxes, settle, PAST_IMPACT, runPastImpact, loadedFaces,
+} = require('./window');
 
 const ctx = usePage();
 
@@ -71,7 +73,9 @@ test('labels are bold pure red on black in Liberation Sans; the page loads nothi
   assert.deepEqual(style, ['rgb(255, 0, 0)', 'rgb(0, 0, 0)', '700', '16px', true, 'rgb(0, 0, 0)']);
   const urls = await p.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
   for (const u of urls) assert.ok(u.startsWith(ctx.url), u);
-  assert.ok(urls.some((u) => u.endsWith('LiberationSans-Bold.ttf')));
+  // The bold face loaded from the page's folder: Firefox keeps it for the next page of the same
+  // site without a new request, so it is asked of the page's fonts, not of its requests.
+  assert.ok((await loadedFaces(p)).includes('700'));
 });
 
 test('the page reads numbers as French in any browser, unless its address names a language', async () => {
@@ -122,13 +126,6 @@ test('a change of language is read again at once, by the same choice', async () 
 test('opened straight from the disk (file://) the window works the same, fonts included', async () => {
   const { siteDir } = require('./harness');
   const page = await ctx.open({ url: 'file://' + siteDir + '/index.html' });
-  await page.click('#btnStart');
-  await step(page, 24);
-  const s = await snapshot(page);
-  assert.deepEqual([s.X1, s.X2, s.V1, s.V2], ['3,4', '4,27999999999999', '-0,06', '0,07']);
-  const font = await page.evaluate(async () => {
-    await document.fonts.ready;
-    return [...document.fonts].filter((f) => f.status === 'loaded').length;
-  });
-  assert.ok(font >= 1);
+  assert.deepEqual(await runPastImpact(page), PAST_IMPACT);
+  assert.ok((await loadedFaces(page)).length >= 1);
 });

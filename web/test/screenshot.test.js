@@ -8,7 +8,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { siteDir } = require('./harness');
+const { siteDir, leaveScreenshot } = require('./harness');
 
 const ctx = usePage();
 const desktop = process.env.KORVANE_DESKTOP_PNG;
@@ -69,9 +69,7 @@ function measure(pictures, labelRows) {
 test('the page looks like the desktop window', { skip: !desktop && 'KORVANE_DESKTOP_PNG not set' }, async () => {
   const page = await ctx.open();
   await page.evaluate(() => document.activeElement.blur());  // no caret in either picture
-  const shot = await page.screenshot({ clip: { x: 0, y: 0, width: 719, height: 268 } });
-  const out = process.env.KORVANE_SCREENSHOT_DIR;
-  if (out) fs.writeFileSync(path.join(out, 'page.png'), shot);
+  const shot = await leaveScreenshot(page, null, { clip: { x: 0, y: 0, width: 719, height: 268 } });
   const blank = await ctx.browser.newPage();
   const dataUrl = (buffer) => 'data:image/png;base64,' + Buffer.from(buffer).toString('base64');
   const m = await blank.evaluate(measure, [dataUrl(shot), dataUrl(fs.readFileSync(desktop))], labels);

@@ -86,4 +86,24 @@ function settle(page, ms = 30) {
   return page.evaluate((t) => new Promise((r) => setTimeout(r, t)), ms);
 }
 
-module.exports = { snapshot, paste, step, resizeClient, answerBoxes, settle };
+// Start, then 24 ticks, the first past the impact: the texts of X1, X2, V1 and V2 then.
+const PAST_IMPACT = ['3,4', '4,27999999999999', '-0,06', '0,07'];
+async function runPastImpact(page) {
+  await page.click('#btnStart');
+  await step(page, 24);
+  const s = await snapshot(page);
+  return [s.X1, s.X2, s.V1, s.V2];
+}
+
+// The weights of the page's faces that loaded, once its fonts are ready.
+function loadedFaces(page) {
+  return page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((f) => f.status === 'loaded').map((f) => f.weight);
+  });
+}
+
+module.exports = {
+  snapshot, paste, step, resizeClient, answerBoxes, settle,
+  PAST_IMPACT, runPastImpact, loadedFaces,
+};

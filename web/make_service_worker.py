@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes the page's service worker from its template: the list of the site's files to keep
+and a cache version taken from their names and contents, so any change names a new cache.
+
+Usage: make_service_worker.py <template> <site dir> <output> <file in site dir>...
+"""
+import hashlib
+import json
+import pathlib
+import sys
+
+
+def main():
+    template, site, output, *files = sys.argv[1:]
+    site = pathlib.Path(site)
+    names = sorted(pathlib.Path(f).resolve().relative_to(site.resolve()).as_posix() for f in files)
+    digest = hashlib.sha256()
+    for name in names:
+        data = (site / name).read_bytes()
+        digest.update(f"{name}\0{len(data)}\0".encode())
+        digest.update(data)
+    text = pathlib.Path(template).read_text(encoding="utf-8")
+    for placeholder, value in (("@KORVANE_CACHE_VERSION@", digest.hexdigest()[:16]),
+                               ("/* @KORVANE_CACHE_FILES@ */", ", ".join(json.dumps(n) for n in names))):
+        if placeholder not in text:
+            sys.exit(f"{template}: no {placeholder}")
+        text = text.replace(placeholder, value)
+    pathlib.Path(output).write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
