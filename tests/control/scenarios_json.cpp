@@ -42,12 +42,32 @@ const char* VerbName(Step::Verb verb) {
   return "";
 }
 
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap in long chains of "+".
 std::string StepJson(const Step& s) {
-  return std::string("{\"verb\":") + Quoted(VerbName(s.verb)) +
-         ",\"count\":" + std::to_string(s.count) + ",\"field\":" + Quoted(s.field) +
-         ",\"text\":" + Quoted(s.text) + ",\"width\":" + std::to_string(s.width) +
-         ",\"height\":" + std::to_string(s.height) + ",\"separator\":" + Quoted(s.separator) +
-         ",\"whileBoxOpen\":" + (s.whileBoxOpen ? "true" : "false") + "}";
+  std::string json = "{\"verb\":";
+  json += Quoted(VerbName(s.verb));
+  json += ",\"count\":";
+  json += std::to_string(s.count);
+  json += ",\"field\":";
+  json += Quoted(s.field);
+  json += ",\"text\":";
+  json += Quoted(s.text);
+  json += ",\"width\":";
+  json += std::to_string(s.width);
+  json += ",\"height\":";
+  json += std::to_string(s.height);
+  json += ",\"separator\":";
+  json += Quoted(s.separator);
+  json += ",\"whileBoxOpen\":";
+  json += s.whileBoxOpen ? "true}" : "false}";
+  return json;
+}
+
+void Append(std::string& json, const char* key, const std::string& value) {
+  json += ",\"";
+  json += key;
+  json += "\":";
+  json += value;
 }
 
 }  // namespace
@@ -56,23 +76,34 @@ int main() {
   std::string json = "[\n";
   bool first = true;
   for (const korvane::testing::Scenario& s : korvane::testing::Scenarios()) {
-    json += first ? "  {" : ",\n  {";
+    json += first ? "  {\"name\":" : ",\n  {\"name\":";
     first = false;
-    json += "\"name\":" + Quoted(s.name) + ",\"steps\":[";
-    bool firstStep = true;
+    json += Quoted(s.name);
+    std::string steps = "[";
     for (const Step& step : korvane::testing::ParseScript(s.script)) {
-      json += (firstStep ? "" : ",") + StepJson(step);
-      firstStep = false;
+      if (steps.size() > 1)
+        steps += ",";
+      steps += StepJson(step);
     }
-    json += "],\"x1\":" + Quoted(s.x1) + ",\"x2\":" + Quoted(s.x2) + ",\"v1\":" + Quoted(s.v1) +
-            ",\"v2\":" + Quoted(s.v2) + ",\"m1\":" + Quoted(s.m1) + ",\"m2\":" + Quoted(s.m2) +
-            ",\"column1\":" + std::to_string(s.column1) +
-            ",\"column2\":" + std::to_string(s.column2) +
-            ",\"run\":" + Quoted(korvane::testing::RunStateName(s.run)) + ",\"boxes\":[";
-    for (std::size_t i = 0; i < s.boxes.size(); ++i)
-      json += (i ? "," : "") + Quoted(s.boxes[i]);
-    json +=
-        std::string("],\"needsTimerFailure\":") + (s.needsTimerFailure ? "true" : "false") + "}";
+    Append(json, "steps", steps + "]");
+    Append(json, "x1", Quoted(s.x1));
+    Append(json, "x2", Quoted(s.x2));
+    Append(json, "v1", Quoted(s.v1));
+    Append(json, "v2", Quoted(s.v2));
+    Append(json, "m1", Quoted(s.m1));
+    Append(json, "m2", Quoted(s.m2));
+    Append(json, "column1", std::to_string(s.column1));
+    Append(json, "column2", std::to_string(s.column2));
+    Append(json, "run", Quoted(korvane::testing::RunStateName(s.run)));
+    std::string boxes = "[";
+    for (const std::string& box : s.boxes) {
+      if (boxes.size() > 1)
+        boxes += ",";
+      boxes += Quoted(box);
+    }
+    Append(json, "boxes", boxes + "]");
+    Append(json, "needsTimerFailure", s.needsTimerFailure ? "true" : "false");
+    json += "}";
   }
   json += "\n]\n";
   std::fputs(json.c_str(), stdout);

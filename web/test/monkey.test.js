@@ -27,7 +27,7 @@ function random(s) {
 }
 
 const FIELDS = ['edtX1', 'edtM1', 'edtV1', 'edtX2', 'edtM2', 'edtV2'];
-const KEYS = ['Escape', 'Enter', 'Space', 'Tab', 'KeyS', 'KeyR', 'KeyX', 'Digit1', 'Digit5',
+const KEYS = ['Escape', 'Enter', ' ', 'Tab', 'KeyS', 'KeyR', 'KeyX', 'Digit1', 'Digit5',
   'Comma', 'Period', 'Minus', 'Backspace', 'Delete'];
 const TEXTS = ['1', '5', '0,1', '-0,03', '3', '0', '', 'abc', '1E17', '1E400', '0.5', ',', '9,9'];
 
