@@ -14,7 +14,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   g++-aarch64-linux-gnu qemu-user googletest
-  emscripten nodejs chromium firefox-esr python3
+  emscripten nodejs chromium firefox-esr python3 woff2
 )
 # npm comes with some Node.js builds (the upstream ones); Debian's own nodejs needs the package.
 command -v npm >/dev/null || packages+=(npm)

@@ -150,6 +150,12 @@ std::string KeyboardOf(const ControlDesign& c) {
          "\" autocapitalize=\"off\" autocorrect=\"off\"";
 }
 
+// A picture stands at the client area's corner, moved to its place by a transform, as the page
+// moves it on every tick (korvane-page.js).
+std::string Moved(int left, int top, int index) {
+  return "transform:translate(" + Px(left) + ", " + Px(top) + ");z-index:" + std::to_string(index);
+}
+
 std::string Element(const ControlDesign& c, int index, const OpeningPlaces& places) {
   const std::string id =
       std::string("id=\"") + c.name + "\" data-control=\"" + std::to_string(index) + "\"";
@@ -163,7 +169,7 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
       return "<img " + id + " class=\"picture\" src=\"" + c.text + ".png\" alt=\"" +
              Escaped(c.accessibleName) + "\" draggable=\"false\" width=\"" +
              std::to_string(c.width) + "\" height=\"" + std::to_string(c.height) + "\" style=\"" +
-             Place(p.left, p.top, index) + "\">";
+             Moved(p.left, p.top, index) + "\">";
     }
     case ControlKind::kEdit:
       return "<input " + id + " class=\"edit\" " + KeyboardOf(c) + " value=\"" + Escaped(c.text) +

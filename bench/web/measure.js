@@ -18,7 +18,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
   const all = files(siteDir);
-  const sized = all.filter((f) => !f.endsWith('.ttf'));
+  const sized = all.filter((f) => !f.endsWith('.woff2'));
   const bytes = sized.reduce((n, f) => n + fs.statSync(f).size, 0);
   console.log(`files without fonts: ${(bytes / 1024).toFixed(1)} KB in ${sized.length} files`);
   for (const f of sized) console.log(`  ${path.relative(siteDir, f)}: ${(fs.statSync(f).size / 1024).toFixed(1)} KB`);

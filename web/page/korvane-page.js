@@ -100,9 +100,10 @@
       if (!on && document.activeElement === controls[i]) client.focus();
       controls[i].disabled = !on;
     },
+    // Moved by a transform, which the compositor alone carries out: no layout on any tick. The
+    // place is still the design's integer pixels.
     placePicture: (i, left, top) => {
-      controls[i].style.left = left + 'px';
-      controls[i].style.top = top + 'px';
+      controls[i].style.transform = `translate(${left}px, ${top}px)`;
     },
     switchTimer: (on) => {
       if (on && !interval) interval = setInterval(onTimer, 10);

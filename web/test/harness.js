@@ -13,7 +13,7 @@ const siteDir = process.env.KORVANE_SITE || path.resolve(__dirname, '../../build
 const engine = process.env.KORVANE_BROWSER || 'chromium';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.png': 'image/png', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+  '.png': 'image/png', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8',
   '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 

@@ -8,7 +8,11 @@ function snapshot(page) {
   return page.evaluate((fields) => {
     const $ = (id) => document.getElementById(id);
     const texts = Object.fromEntries(fields.map((f) => [f.slice(3), $(f).value]));
-    const place = (id) => [parseInt($(id).style.left, 10), parseInt($(id).style.top, 10)];
+    // A picture's place: the translation that moves it from the client area's corner.
+    const place = (id) => {
+      const moved = /translate\((-?\d+)px, (-?\d+)px\)/.exec($(id).style.transform);
+      return moved ? [Number(moved[1]), Number(moved[2])] : [NaN, NaN];
+    };
     const start = $('btnStart'), reset = $('btnReset');
     const caption = start.dataset.caption;
     const s = !start.disabled, r = !reset.disabled, t = window.korvane.timerOn();
