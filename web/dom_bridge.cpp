@@ -31,6 +31,14 @@ EM_JS(void, js_switch_timer, (int on), {
 });
 EM_JS(int, js_client_width, (), { return Module.korvanePage.clientWidth(); });
 EM_JS(int, js_client_height, (), { return Module.korvanePage.clientHeight(); });
+EM_JS(char*, js_separator_of, (const char* language), {
+  const separator = Module.korvanePage.separatorOf(UTF8ToString(language));
+  if (separator === null) return 0;
+  const size = lengthBytesUTF8(separator) + 1;
+  const out = _malloc(size);
+  stringToUTF8(separator, out, size);
+  return out;
+});
 EM_JS(void, js_announce, (const char* text), {
   Module.korvanePage.announce(UTF8ToString(text));
 });
@@ -76,6 +84,15 @@ int ClientWidth() {
 
 int ClientHeight() {
   return js_client_height();
+}
+
+std::optional<std::string> SeparatorOfLanguage(const std::string& language) {
+  char* separator = js_separator_of(language.c_str());
+  if (separator == nullptr)
+    return std::nullopt;
+  std::string result(separator);
+  std::free(separator);
+  return result;
 }
 
 void Announce(const std::string& text) {

@@ -3,6 +3,7 @@
 // numbers its elements. Texts cross as UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace web {
@@ -15,6 +16,9 @@ void PlacePicture(int picture, int left, int top);
 void SwitchTimer(bool on);
 int ClientWidth();
 int ClientHeight();
+// The decimal separator the browser writes numbers with in that language (a BCP 47 tag), as
+// UTF-8, possibly empty; nothing when the browser finds the tag to be no language.
+std::optional<std::string> SeparatorOfLanguage(const std::string& language);
 // Tells a screen reader, through the page's polite live region.
 void Announce(const std::string& text);
 // Opens the page's modal error box and returns once OK is pressed: the whole C++ call stack waits

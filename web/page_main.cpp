@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "address_query.h"
 #include "application_title.h"
 #include "decimal_separator.h"
 #include "dom_bridge.h"
@@ -16,6 +17,7 @@
 #include "page_parts.h"
 #include "run_control.h"
 #include "shared_run.h"
+#include "utf8_decode.h"
 #include "window_design.h"
 
 namespace {
@@ -109,10 +111,15 @@ EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName, const char* query
   return ControlIndex(korvane::control::kOpeningFocus);
 }
 
-// The separator of the page's language: its number of characters and the first one.
-EMSCRIPTEN_KEEPALIVE void korvane_set_separator(int length, int first) {
-  korvane::SetDecimalSeparator(
-      std::u32string(static_cast<std::size_t>(length), static_cast<char32_t>(first)));
+// Reads the decimal separator again, as the page opens and whenever the browser announces a
+// change of language: that of the language the address names (query), or of French where it
+// names none, or names what the browser finds to be no language.
+EMSCRIPTEN_KEEPALIVE void korvane_read_separator(const char* query) {
+  std::optional<std::string> separator =
+      web::SeparatorOfLanguage(korvane::control::NumberLanguage(query));
+  if (!separator)
+    separator = web::SeparatorOfLanguage(korvane::control::kDesignLanguage);
+  korvane::SetDecimalSeparator(korvane::control::DecodeUtf8(separator.value_or(".").c_str()));
 }
 
 // The user changed a field's text (typing, pasting, deleting).

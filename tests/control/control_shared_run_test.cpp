@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "address_query.h"
 #include "case_name.h"
 #include "shared_run.h"
 
@@ -63,6 +64,20 @@ TEST_P(SharedQueries, FillTheFieldsTheyName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedRun, SharedQueries, ::testing::ValuesIn(kQueries), CaseName());
+
+TEST(NumberLanguage, IsTheAddresssLangElseFrench) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"", "fr"},
+      {"?lang=en-US", "en-US"},
+      {"?x1=2&lang=de-DE&lang=en-US", "de-DE"},
+      {"?lang=", "fr"},  // empty: none given
+      {"?lang=not%20a%20tag",
+       "not a tag"},  // the browser says it is no language: the page's to drop
+      {"?Lang=en-US", "fr"},
+  };
+  for (const auto& [query, language] : rows)
+    EXPECT_EQ(control::NumberLanguage(query), language) << query;
+}
 
 }  // namespace
 }  // namespace korvane::testing

@@ -23,12 +23,14 @@
   function send(name, ...args) {
     Module['_' + name](...args);
   }
-  function sendText(name, index, text) {
+  // The text goes last, after any number.
+  function sendText(name, ...args) {
+    const text = args.pop();
     const size = Module.lengthBytesUTF8(text) + 1;
     const bytes = Module._malloc(size);
     Module.stringToUTF8(text, bytes, size);
     try {
-      send(name, index, bytes);  // copied by the C++ before anything can suspend
+      send(name, ...args, bytes);  // copied by the C++ before anything can suspend
     } finally {
       Module._free(bytes);
     }
@@ -112,36 +114,22 @@
     clientWidth: () => client.clientWidth,
     clientHeight: () => client.clientHeight,
     announce,
+    separatorOf,
     showBox,
   };
 
-  // The page speaks French, and its texts are written with a decimal comma ("0,1", "-0,03"): it
-  // reads numbers as French unless the address names another language (?lang=en-US). A value
-  // that is no language tag is ignored.
-  function numberLanguage() {
-    const asked = new URLSearchParams(location.search).get('lang');
+  // The decimal separator the browser writes numbers with in a language; null for a tag that is
+  // no language. Which language the page reads numbers in is the C++'s to say.
+  function separatorOf(language) {
     try {
-      if (asked) return Intl.getCanonicalLocales(asked)[0];
-    } catch (e) {
-      // not a language tag
-    }
-    return 'fr';
-  }
-
-  // That language's decimal separator, as its first two characters (0 where there is none); the
-  // C++ decides what a separator of more than one character means.
-  function sendSeparator() {
-    let separator = '';
-    try {
-      const parts = new Intl.NumberFormat(numberLanguage()).formatToParts(1.5);
+      const parts = new Intl.NumberFormat(Intl.getCanonicalLocales(language)[0]).formatToParts(1.5);
       const decimal = parts.find((p) => p.type === 'decimal');
-      separator = decimal ? decimal.value : '';
+      return decimal ? decimal.value : '';
     } catch (e) {
-      separator = '';
+      return null;
     }
-    const chars = [...separator];
-    send('korvane_set_separator', chars.length, chars.length ? chars[0].codePointAt(0) : 0);
   }
+  const readSeparator = () => sendText('korvane_read_separator', location.search);
 
   // The key as the C++ reads it: which key, which letter, which modifiers.
   const keys = { Tab: 1, Escape: 2, Enter: 3, ' ': 4 };
@@ -184,7 +172,7 @@
     document.addEventListener('keydown', onKey, true);
     new ResizeObserver(() => send('korvane_resized', client.clientWidth, client.clientHeight))
       .observe(client);
-    window.addEventListener('languagechange', sendSeparator);
+    window.addEventListener('languagechange', readSeparator);
   }
 
   let opened;
@@ -193,7 +181,7 @@
   window.Module = {
     korvanePage: page,
     async onRuntimeInitialized() {
-      sendSeparator();
+      readSeparator();
       const script = document.querySelector('script[src$="korvane.js"]');
       // The address may give the fields' texts (a run to share); an unreadable position shows
       // its box as the pictures are first placed, and the window opens once it is answered.
