@@ -1,27 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing when all are present.
+# Installs the Debian packages of the purposes named (lists in tools/packages.sh); does nothing
+# when all are present.
+#   tools/install-deps.sh desktop|web|tests|window_frame|installed|debian|arm64|web_tests ...
 set -euo pipefail
+source "$(dirname "$0")/packages.sh"
+[ $# -gt 0 ] || { echo "usage: $0 <purpose>... (see tools/packages.sh)" >&2; exit 2; }
 
-packages=(
-  cmake g++ clang make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
-  locales
-  desktop-file-utils appstream dpkg-dev
-  libmpfr-dev libgmp-dev
-  build-essential debhelper lintian man-db
-  xvfb openbox xdotool x11-utils imagemagick
-  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  g++-aarch64-linux-gnu qemu-user googletest
-  emscripten nodejs chromium firefox-esr python3 woff2
-)
-# npm comes with some Node.js builds (the upstream ones); Debian's own nodejs needs the package.
-command -v npm >/dev/null || packages+=(npm)
-# The sanitizers' runtimes (libasan, libubsan) come with g++.
+packages=()
+for purpose in "$@"; do
+  declare -p "$purpose" 2>/dev/null | grep -q '^declare -a' ||
+    { echo "$0: no package list '$purpose' in tools/packages.sh" >&2; exit 2; }
+  declare -n list="$purpose"
+  packages+=("${list[@]}")
+  unset -n list
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -5,6 +5,7 @@
 # Build trees in build-arm64/ (or $KORVANE_ARM64_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh arm64
 build="${KORVANE_ARM64_BUILD_DIR:-build-arm64}"
 sysroot=/usr/aarch64-linux-gnu
 jobs="${KORVANE_JOBS:-$(nproc)}"

@@ -5,6 +5,7 @@
 # warning fails) and reads the package back. Writes nothing outside that temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh debian
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 start=$SECONDS

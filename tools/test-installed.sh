@@ -6,6 +6,7 @@
 #   tools/test-installed.sh   (the build in $KORVANE_BUILD_DIR, default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh installed
 build="${KORVANE_BUILD_DIR:-build}"
 [ -x "$build/app/korvane" ] || { echo "no program in $build: build first" >&2; exit 1; }
 

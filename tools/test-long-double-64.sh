@@ -6,6 +6,7 @@
 #   tools/test-long-double-64.sh   (builds in $KORVANE_BUILD_DIR-ld64, default build-ld64/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh tests
 dir="${KORVANE_BUILD_DIR:-build}-ld64"
 start=$SECONDS
 # Only the model and its suite: the C and C++ libraries' own long double functions keep the

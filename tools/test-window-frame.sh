@@ -5,6 +5,7 @@
 #   tools/test-window-frame.sh   (the program from $KORVANE_BUILD_DIR, default build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-deps.sh window_frame
 program="${KORVANE_BUILD_DIR:-build}/app/korvane"
 [ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 

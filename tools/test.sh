@@ -6,7 +6,7 @@
 # Exits non-zero on any failure. Arguments go to both configure steps.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh tests window_frame installed debian arm64 web_tests
 build="${KORVANE_BUILD_DIR:-build}"
 jobs="$(nproc)"
 

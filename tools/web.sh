@@ -3,7 +3,7 @@
 # Usage: tools/web.sh [port]   (8080 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh web
 web="${KORVANE_WEB_BUILD_DIR:-${KORVANE_BUILD_DIR:-build}-web}"
 port="${1:-8080}"
 export NODE_PATH=/usr/share/nodejs  # where Debian's emscripten finds its JavaScript modules

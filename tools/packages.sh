@@ -1,0 +1,61 @@
+# The Debian packages each purpose needs, in one place; sourced by tools/install-deps.sh, which
+# takes the names of the lists below. A stage installs through one of these lists, never by hand.
+
+# Building and running the desktop program (tools/run.sh): the compiler, CMake and Qt Widgets,
+# the window-system plugins, and the font the window's layout was made for.
+desktop=(
+  cmake g++ make
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  fonts-liberation
+)
+
+# Building the page and serving it (tools/web.sh): emscripten brings its Clang and Node.js;
+# Python turns the ball pictures into PNG files and serves the folder; the font is copied in.
+web=(
+  cmake make
+  emscripten nodejs python3
+  fonts-liberation
+)
+
+# The native suites (tools/test.sh): GoogleTest, Qt Test (with qt6-base-dev), Google Benchmark,
+# MPFR for the differential tests, the C library's locale sources for the separator's tests,
+# the validators of the installed files, man for the manual page, and Clang for its own build
+# and the fuzz harnesses.
+tests=(
+  "${desktop[@]}"
+  pkg-config clang
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libmpfr-dev libgmp-dev
+  locales
+  desktop-file-utils appstream man-db
+)
+
+# The window's frame under a real window manager (tools/test-window-frame.sh).
+window_frame=(xvfb openbox xdotool x11-utils)
+
+# The installed program opened as from the menu and driven through the accessibility tree
+# (tools/test-installed.sh): a virtual X display, a session bus with the AT-SPI registry, its
+# Python bindings, and ImageMagick for the screenshots.
+installed=(
+  xvfb imagemagick
+  dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+)
+
+# The Debian package (tools/test-debian.sh): its build dependencies are those of the tests.
+debian=(
+  "${tests[@]}"
+  build-essential debhelper dpkg-dev lintian
+)
+
+# The model cross-built for arm64 and run under qemu (tools/test-arm64.sh), with GoogleTest built
+# from Debian's sources.
+arm64=(cmake make g++-aarch64-linux-gnu qemu-user googletest)
+
+# The page's tests (tools/test-web.sh): Node.js's package manager for the test runner's modules,
+# and the browser that drives the page.
+web_tests=(
+  "${web[@]}"
+  chromium
+)
+# npm comes with some Node.js builds (the upstream ones); Debian's own nodejs needs the package.
+command -v npm >/dev/null || web_tests+=(npm)
