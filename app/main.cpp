@@ -1,11 +1,22 @@
-// The program: the application object, the one window, and the message loop until it closes.
+// The program: its own options, the application object, the one window, and the message loop
+// until it closes.
 #include <QApplication>
 
 #include "UMain.h"
+#include "command_line.h"
+#include "display_guard.h"
 #include "window_icon.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer without a display, so before Qt looks for one.
+  if (const std::optional<int> status = app::AnswerInformationOption(argc, argv))
+    return *status;
+  app::DisplayGuard display_guard;
+  // Takes Qt's own options out of argv (-platform, -display, -style, ...).
   QApplication application(argc, argv);
+  display_guard.Release();
+  if (const std::optional<int> status = app::RefuseLeftoverArguments(argc, argv))
+    return *status;
   // The installed desktop file's name: docks and Wayland compositors match the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
   ui::SetWindowIcon();

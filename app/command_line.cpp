@@ -1,0 +1,54 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+// The separator rule as ui/locale_separator.cpp applies it.
+constexpr std::string_view kUsage =
+    "Usage: korvane [--help | --version] [Qt options]\n"
+    "Animates the perfectly elastic head-on impact of two balls in one window.\n"
+    "\n"
+    "  -h, --help  print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "Qt's own options, such as -platform, -display, -geometry or -style, are accepted.\n"
+    "\n"
+    "Decimal separator: a comma, unless LC_ALL or LC_NUMERIC names a locale\n"
+    "(LC_ALL first); then that locale's: a point for C and POSIX, the C library's\n"
+    "separator where the locale is installed, Qt's otherwise. LANG does not change it.\n"
+    "Window system: QT_QPA_PLATFORM or -platform (xcb, wayland, offscreen, ...).\n"
+    "\n"
+    "Exit status: 0 once the window is closed, 1 when no display can be opened,\n"
+    "2 for an argument the program does not know.\n";
+
+}  // namespace
+
+std::optional<int> AnswerInformationOption(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::puts("korvane " KORVANE_VERSION);
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> RefuseLeftoverArguments(int argc, char* argv[]) {
+  if (argc < 2)
+    return std::nullopt;
+  std::fprintf(stderr, "korvane: unknown argument '%s' (korvane --help lists the options)\n",
+               argv[1]);
+  return kUsageError;
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "display_guard.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr int kNoDisplay = 1;
+
+// One message as Qt handed it over, with copies of the context's strings, which Qt owns.
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray file, function, category;
+  int line;
+  QString text;
+};
+
+std::mutex held_mutex;
+std::vector<HeldMessage> held;
+QtMessageHandler previous_handler = nullptr;
+
+QByteArray Variable(const char* name) {
+  const QByteArray value = qgetenv(name);
+  return QByteArray(name) + (value.isEmpty() ? QByteArray(" unset") : "=" + value);
+}
+
+[[noreturn]] void CannotOpenDisplay(const QString& fatal_text) {
+  // Qt's first warning names the cause ("could not connect to display", "Could not find the Qt
+  // platform plugin ..."); the fatal message only says that it gave up.
+  QString reason = fatal_text.section(QLatin1Char('\n'), 0, 0);
+  for (const HeldMessage& message : held) {
+    if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+      reason = message.text;
+      break;
+    }
+  }
+  const QByteArray line = "korvane: cannot open a display: " + reason.trimmed().toLocal8Bit() +
+                          " (" + Variable("DISPLAY") + ", " + Variable("WAYLAND_DISPLAY") + ", " +
+                          Variable("QT_QPA_PLATFORM") + ")\n";
+  std::fputs(line.constData(), stderr);
+  // Qt is half built: no static destructor or exit handler may run over it.
+  std::_Exit(kNoDisplay);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::lock_guard lock(held_mutex);
+  if (type == QtFatalMsg)
+    CannotOpenDisplay(text);
+  held.push_back({type, context.file, context.function, context.category, context.line, text});
+}
+
+}  // namespace
+
+DisplayGuard::DisplayGuard() {
+  previous_handler = qInstallMessageHandler(HoldMessage);
+}
+
+DisplayGuard::~DisplayGuard() {
+  Release();
+}
+
+void DisplayGuard::Release() {
+  if (!active_)
+    return;
+  active_ = false;
+  qInstallMessageHandler(previous_handler);
+  const std::lock_guard lock(held_mutex);
+  for (const HeldMessage& message : held) {
+    const QMessageLogContext context(message.file.constData(), message.line,
+                                     message.function.constData(), message.category.constData());
+    previous_handler(message.type, context, message.text);
+  }
+  held.clear();
+}
+
+}  // namespace app

@@ -1,0 +1,28 @@
+// Turns a window system that cannot be reached into one line and exit status 1. When no
+// platform plugin of Qt starts (no DISPLAY or WAYLAND_DISPLAY, a display that does not answer,
+// a plugin that is not installed), QApplication's constructor ends with qFatal, which aborts
+// with a core dump. Qt alone knows which plugins it tries (QT_QPA_PLATFORM, -platform, the
+// session type, its fallbacks), so the guard asks no question of its own: it watches what Qt
+// says while the application object is built.
+#pragma once
+
+namespace app {
+
+// Constructed just before QApplication, destroyed (or Release()d) just after. Meanwhile Qt's
+// messages are held back: a fatal one prints "korvane: cannot open a display: <what Qt said
+// first> (<the variables that choose the window system>)" on standard error and ends the
+// process with status 1. Afterwards the held messages are printed as Qt would have printed them.
+class DisplayGuard {
+ public:
+  DisplayGuard();
+  ~DisplayGuard();
+  DisplayGuard(const DisplayGuard&) = delete;
+  DisplayGuard& operator=(const DisplayGuard&) = delete;
+
+  void Release();
+
+ private:
+  bool active_ = true;
+};
+
+}  // namespace app
