@@ -41,10 +41,12 @@ installed=(
   dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 
-# The Debian package (tools/test-debian.sh): its build dependencies are those of the tests.
+# The Debian package (tools/test-debian.sh): its build dependencies are those of the tests;
+# git lists the files of the tree to copy.
 debian=(
   "${tests[@]}"
   build-essential debhelper dpkg-dev lintian
+  git
 )
 
 # The model cross-built for arm64 and run under qemu (tools/test-arm64.sh), with GoogleTest built
