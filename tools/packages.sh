@@ -19,11 +19,12 @@ web=(
 
 # The native suites (tools/test.sh): GoogleTest, Qt Test (with qt6-base-dev), Google Benchmark,
 # MPFR for the differential tests, the C library's locale sources for the separator's tests,
-# the validators of the installed files, man for the manual page, and Clang for its own build
-# and the fuzz harnesses.
+# the validators of the installed files, man for the manual page, Clang for its own build and
+# the fuzz harnesses, and llvm-symbolizer, without which the sanitizers' reports name no
+# function and their suppressions (which match names) miss.
 tests=(
   "${desktop[@]}"
-  pkg-config clang
+  pkg-config clang llvm
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev libgmp-dev
   locales
