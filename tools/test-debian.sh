@@ -62,7 +62,9 @@ mkdir "$tmp/full"
 mv "$tmp"/*.deb "$tmp/full/"
 nocheck_start=$SECONDS
 DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS nocheck" build_binary "$tmp/nocheck.log" -Pnocheck
-echo "== Debian package under nocheck: built in $((SECONDS - nocheck_start)) s"
+compiled() { grep -cE ' -c [^ ]+\.cpp$' "$1" || true; }
+echo "== Debian package under nocheck: built in $((SECONDS - nocheck_start)) s," \
+  "$(compiled "$tmp/nocheck.log") sources compiled against $(compiled "$tmp/build.log")"
 if grep -E ' -c [^ ]*/(tests|fuzz|bench)/[^ ]+\.cpp$' "$tmp/nocheck.log"; then
   echo "the nocheck build compiled the sources above" >&2
   exit 1
