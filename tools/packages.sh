@@ -20,11 +20,12 @@ web=(
 # The native suites (tools/test.sh): GoogleTest, Qt Test (with qt6-base-dev), Google Benchmark,
 # MPFR for the differential tests, the C library's locale sources for the separator's tests,
 # the validators of the installed files, man for the manual page, Clang for its own build and
-# the fuzz harnesses, and llvm-symbolizer, without which the sanitizers' reports name no
-# function and their suppressions (which match names) miss.
+# the fuzz harnesses, and the symbolizer with the C library's debugging symbols: the sanitizer
+# build's suppressions match functions by name, and without them the C library's functions go by
+# their exported aliases (argz_add_sep for __argz_add_sep), so a suppressed leak fails its test.
 tests=(
   "${desktop[@]}"
-  pkg-config clang llvm
+  pkg-config clang llvm libc6-dbg
   libgtest-dev libgmock-dev libbenchmark-dev
   libmpfr-dev libgmp-dev
   locales
