@@ -10,11 +10,12 @@ desktop=(
 )
 
 # Building the page and serving it (tools/web.sh): emscripten brings its Clang and Node.js;
-# Python turns the ball pictures into PNG files and serves the folder; the font is copied in.
+# Python turns the ball pictures into PNG files, writes the service worker and serves the
+# folder; the font goes in as WOFF2.
 web=(
   cmake make
   emscripten nodejs python3
-  fonts-liberation
+  fonts-liberation woff2
 )
 
 # The native suites (tools/test.sh): GoogleTest, Qt Test (with qt6-base-dev), Google Benchmark,
@@ -56,10 +57,10 @@ debian=(
 arm64=(cmake make g++-aarch64-linux-gnu qemu-user googletest)
 
 # The page's tests (tools/test-web.sh): Node.js's package manager for the test runner's modules,
-# and the browser that drives the page.
+# and the two browsers that drive the page.
 web_tests=(
   "${web[@]}"
-  chromium
+  chromium firefox-esr
 )
 # npm comes with some Node.js builds (the upstream ones); Debian's own nodejs needs the package.
 command -v npm >/dev/null || web_tests+=(npm)
