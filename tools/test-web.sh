@@ -27,11 +27,15 @@ cmake --build "$native" --target korvane_window_grab korvane_scenarios_json
 
 cd web/test
 npm ci --no-audit --no-fund --loglevel=error
+# A test that hangs fails after a minute; Debian 12's own Node.js (18) has no such option, and its
+# tests keep their own time limits there.
+limit=()
+node --test-timeout=60000 -e '' 2>/dev/null && limit=(--test-timeout=60000)
 # The same tests in both engines: Chromium over CDP, Firefox ESR over WebDriver BiDi. Only the
 # *.test.js files: the helpers beside them are not tests.
 for engine in chromium firefox; do
   echo "== The page in headless $engine:"
   KORVANE_BROWSER="$engine" KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
     KORVANE_SCENARIOS="$web/scenarios.json" KORVANE_SCREENSHOT_DIR="$shots" \
-    node --test --test-timeout=60000 ./*.test.js
+    node --test "${limit[@]}" ./*.test.js
 done
