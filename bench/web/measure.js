@@ -1,98 +1,105 @@
-// The page's figures in headless Chromium, printed, never asserted: load to the first painted
-// window from a local server, the size of the files (fonts apart), the cost of one tick, and the
-// ticks a real 5 s run delivers. Run by bench/web/run.sh after the page is built.
+// The page side by side with a plain page that has the same markup, CSS, pictures and fonts and
+// does the same DOM work per 10 ms tick in ordinary JavaScript (reference/), in one headless
+// Chromium, as bench/window/side_by_side.py holds the window against a plain Qt window. Each
+// measure runs the page, then the plain page, pair after pair, and prints both sides' medians
+// with their spread and the median of the per-pair ratios with the lowest and highest pair.
+// Printed, never asserted, except that both pages must end the design run alike.
+//   node bench/web/measure.js [pairs (7)] [seconds (10)] [loads (15)]
 'use strict';
 
 const fs = require('node:fs');
-const path = require('node:path');
-const { serve, launch, openWindow, siteDir } = require('../../web/test/harness');
+const { serve, launch, siteDir } = require('../../web/test/harness');
+const { makeReferenceSite } = require('./reference/site');
+const { checkDesignRun } = require('./design_run');
+const { firstFrame } = require('./first_frame');
+const { realRun } = require('./real_run');
+const { pageAlone } = require('./page_alone');
+const { side, filesOf, isFont, kb } = require('./figures');
 
-function files(dir) {
-  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => {
-    const p = path.join(dir, e.name);
-    return e.isDirectory() ? files(p) : [p];
-  });
+const [pairs = 7, seconds = 10, loads = 15] = process.argv.slice(2).map(Number);
+
+function bytes(name, dir) {
+  const files = filesOf(dir);
+  const sum = (list, key) => list.reduce((n, f) => n + f[key], 0);
+  const lean = files.filter((f) => !isFont(f.name));
+  const all = { raw: sum(files, 'raw'), gzip: sum(files, 'gzip') };
+  const bare = { raw: sum(lean, 'raw'), gzip: sum(lean, 'gzip') };
+  console.log(`  ${name}: all ${files.length} files ${kb(all.raw)} (${kb(all.gzip)} gzip), ` +
+    `without the fonts ${kb(bare.raw)} (${kb(bare.gzip)} gzip)`);
+  for (const f of files.sort((a, b) => b.raw - a.raw)) console.log(`    ${f.name}: ${kb(f.raw)} (${kb(f.gzip)} gzip)`);
+  return { all, bare };
 }
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+function byteRatios(page, plain) {
+  const r = (a, b) => (a / b).toFixed(2);
+  console.log(`  ratio page / plain page: all files ${r(page.all.raw, plain.all.raw)} ` +
+    `(gzip ${r(page.all.gzip, plain.all.gzip)}), without the fonts ${r(page.bare.raw, plain.bare.raw)} ` +
+    `(gzip ${r(page.bare.gzip, plain.bare.gzip)})`);
+}
+
+// Runs measure(url) for the page, then for the plain page, pairs times; the figures of each side.
+async function interleaved(count, measure, urls) {
+  const page = [], plain = [];
+  for (let i = 0; i < count; i++) {
+    page.push(await measure(urls.page));
+    plain.push(await measure(urls.plain));
+  }
+  return { page, plain };
+}
 
 async function main() {
-  const all = files(siteDir);
-  const sized = all.filter((f) => !f.endsWith('.woff2'));
-  const bytes = sized.reduce((n, f) => n + fs.statSync(f).size, 0);
-  console.log(`files without fonts: ${(bytes / 1024).toFixed(1)} KB in ${sized.length} files`);
-  for (const f of sized) console.log(`  ${path.relative(siteDir, f)}: ${(fs.statSync(f).size / 1024).toFixed(1)} KB`);
-
-  const server = await serve();
+  const referenceDir = makeReferenceSite(siteDir);
+  const servers = { page: await serve(siteDir), plain: await serve(referenceDir) };
+  const urls = { page: servers.page.url, plain: servers.plain.url };
   const { browser, close } = await launch();
   try {
-    // Load: navigation start to the first frame painted after the window is placed, 9 times:
-    // first visits, each in a fresh context, then visits answered by the service worker.
-    const load = async (context) => {
-      const page = await context.newPage();
-      await page.goto(server.url, { waitUntil: 'load' });
-      const ms = await page.evaluate(() => window.korvane.ready);
-      await page.close();
-      return ms;
-    };
-    const report = (what, loads) => console.log(`${what}: median ${median(loads).toFixed(1)} ms ` +
-      `(min ${Math.min(...loads).toFixed(1)}, max ${Math.max(...loads).toFixed(1)})`);
-    const first = [];
-    for (let i = 0; i < 9; i++) {
-      const context = await browser.createBrowserContext();
-      first.push(await load(context));
-      await context.close();
-    }
-    report('load to first painted window, first visit', first);
-    const warm = await browser.newPage();
-    await warm.goto(server.url, { waitUntil: 'load' });
-    await warm.evaluate(() => navigator.serviceWorker.ready);
-    await warm.close();
-    const kept = [];
-    for (let i = 0; i < 9; i++) kept.push(await load(browser));
-    report('load to first painted window, from the service worker', kept);
+    console.log(`== the page (${siteDir}) and the plain page (${referenceDir}), in ${await browser.version()}`);
+    console.log('== the design run, real timer');
+    const places = await checkDesignRun(browser, urls.page, 'page');
+    await checkDesignRun(browser, urls.plain, 'plain page');
 
-    // One tick through the page: the C++ step, the texts written into the fields, the pictures
-    // placed (layout and paint come later, once per frame). A run that never ends.
-    const page = await openWindow(browser, server.url);
-    const perTick = await page.evaluate(async () => {
-      const set = (id, t) => {  // as a paste: the page hears of it
-        document.getElementById(id).select();
-        document.execCommand('insertText', false, t);
-      };
-      set('edtV1', '0,0001');
-      set('edtV2', '-0,0001');
-      document.getElementById('btnStart').click();
-      const rounds = [];
-      for (let r = 0; r < 9; r++) {
-        const t0 = performance.now();
-        for (let i = 0; i < 1000; i++) Module.ccall('korvane_tick', null, [], []);
-        rounds.push((performance.now() - t0) / 1000);
-      }
-      return rounds;
-    });
-    console.log(`one tick: median ${(median(perTick) * 1000).toFixed(1)} us over 9 x 1000 ticks`);
-    await page.close();
+    console.log('== bytes of the folder, each file gzipped at level 9');
+    byteRatios(bytes('page', siteDir), bytes('plain page', referenceDir));
 
-    // The real timer for 5 s.
-    const real = await openWindow(browser, server.url, { realTimer: true });
-    const rate = await real.evaluate(async () => {
-      for (const [id, t] of [['edtV1', '0,0001'], ['edtV2', '-0,0001']]) {
-        document.getElementById(id).select();
-        document.execCommand('insertText', false, t);
-      }
-      const before = window.korvane.delivered();
-      const t0 = performance.now();
-      document.getElementById('btnStart').click();
-      await new Promise((r) => setTimeout(r, 5000));
-      document.getElementById('btnStart').click();
-      return (window.korvane.delivered() - before) / ((performance.now() - t0) / 1000);
-    });
-    console.log(`real timer, 5 s run: ${rate.toFixed(1)} ticks/s delivered (100 at most)`);
+    console.log(`== navigation to the first frame with the window complete, fonts and balls in place ` +
+      `(${loads} pairs, a fresh profile each load)`);
+    const frames = await interleaved(loads, (url) => firstFrame(browser, url, places), urls);
+    const of = (key) => [frames.page.map((f) => f[key]), frames.plain.map((f) => f[key])];
+    side('window complete', ...of('complete'), 'ms');
+    side('window complete for good (no ball away from its place after it)', ...of('settled'), 'ms');
+    side('window ready (its script has run, two frames later)', ...of('ready'), 'ms');
+    const [away, awayPlain] = of('outOfPlace');
+    const drawn = frames.page.concat(frames.plain).find((f) => f.away)?.away;
+    console.log(`  frames drawing a ball away from its place before the window is ready: page ` +
+      `${away.join(' ')}, plain page ${awayPlain.join(' ')}` +
+      (drawn ? ` (the first of them drew the balls at ${JSON.stringify(drawn)})` : ''));
+
+    console.log(`== a real run of ${seconds} s, each in a fresh profile (${pairs} pairs)`);
+    const runs = await interleaved(pairs, (url) => realRun(browser, url, seconds), urls);
+    const pick = (key) => [runs.page.map((r) => r[key]), runs.plain.map((r) => r[key])];
+    side('renderer CPU (/proc, all its threads)', ...pick('rendererCpu'), 's', 3);
+    side('CPU of all Chromium processes', ...pick('allCpu'), 's', 3);
+    side('ticks delivered', ...pick('ticksPerSecond'), '/s');
+    side('renderer main thread busy (TaskDuration)', ...pick('task'), 's', 3);
+    side('renderer main thread in script', ...pick('script'), 's', 3);
+    side('renderer main thread in layout', ...pick('layout'), 's', 3);
+    side('renderer main thread in style', ...pick('style'), 's', 3);
+    side('JS heap used after the run and a GC', ...pick('heapUsed'), 'KB', 0);
+    side('JS heap total after the run and a GC', ...pick('heapTotal'), 'KB', 0);
+    side('renderer RSS after the run', ...pick('rss'), 'kB', 0);
+    side('renderer private memory after the run', ...pick('private'), 'kB', 0);
+
+    console.log('== the page alone');
+    await pageAlone(browser, urls.page, 9);
   } finally {
     await close();
-    await server.close();
+    await servers.page.close();
+    await servers.plain.close();
+    fs.rmSync(referenceDir, { recursive: true, force: true });
   }
 }
 
-main().catch((e) => { console.error(e); process.exit(1); });
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

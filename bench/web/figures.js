@@ -1,0 +1,47 @@
+// Figures as bench/window/side_by_side.py prints them: a median with its spread, and for a
+// side-by-side measure the median of the per-pair ratios (page / plain page) with the lowest and
+// highest pair, so that a slow spell of the machine, which hits both sides of a pair, cancels.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  const m = Math.floor(s.length / 2);
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+
+// "12.3 [11.0..14.2] unit"
+function spread(xs, unit = '', digits = 1) {
+  const f = (x) => x.toFixed(digits);
+  return `${f(median(xs))} [${f(Math.min(...xs))}..${f(Math.max(...xs))}]${unit ? ` ${unit}` : ''}`;
+}
+
+// One line per measure: both sides' values, then the ratio of each pair.
+function side(name, page, plain, unit, digits = 1) {
+  const ratios = page.map((p, i) => p / plain[i]);
+  console.log(`  ${name}: page ${spread(page, unit, digits)}, plain page ${spread(plain, unit, digits)}`);
+  console.log(`    ratio page / plain page: ${spread(ratios, '', 2)} (${ratios.length} pairs)`);
+}
+
+// Every file below dir, with its size raw and gzipped (level 9, as a server would send it
+// precompressed).
+function filesOf(dir) {
+  const walk = (d) => fs.readdirSync(d, { withFileTypes: true }).flatMap((e) => {
+    const p = path.join(d, e.name);
+    return e.isDirectory() ? walk(p) : [p];
+  });
+  return walk(dir).map((file) => {
+    const bytes = fs.readFileSync(file);
+    return { name: path.relative(dir, file), raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  });
+}
+
+// A font face, as opposed to the fonts' licence notice beside them.
+const isFont = (name) => /\.(ttf|otf|woff2?)$/.test(name);
+
+const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+
+module.exports = { median, spread, side, filesOf, isFont, kb };
