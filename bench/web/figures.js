@@ -19,11 +19,13 @@ function spread(xs, unit = '', digits = 1) {
   return `${f(median(xs))} [${f(Math.min(...xs))}..${f(Math.max(...xs))}]${unit ? ` ${unit}` : ''}`;
 }
 
-// One line per measure: both sides' values, then the ratio of each pair.
+// A measure: both sides' medians and spreads, the ratio of each pair, and the pairs themselves
+// (page / plain page, in the order they ran).
 function side(name, page, plain, unit, digits = 1) {
   const ratios = page.map((p, i) => p / plain[i]);
   console.log(`  ${name}: page ${spread(page, unit, digits)}, plain page ${spread(plain, unit, digits)}`);
   console.log(`    ratio page / plain page: ${spread(ratios, '', 2)} (${ratios.length} pairs)`);
+  console.log(`    pairs: ${page.map((p, i) => `${p.toFixed(digits)}/${plain[i].toFixed(digits)}`).join(' ')}`);
 }
 
 // Every file below dir, with its size raw and gzipped (level 9, as a server would send it

@@ -66,9 +66,11 @@ async function main() {
     const frames = await interleaved(loads, (url) => firstFrame(browser, url, places), urls);
     const of = (key) => [frames.page.map((f) => f[key]), frames.plain.map((f) => f[key])];
     side('window complete', ...of('complete'), 'ms');
-    side('window complete for good (no ball away from its place after it)', ...of('settled'), 'ms');
-    side('window ready (its script has run, two frames later)', ...of('ready'), 'ms');
     const [away, awayPlain] = of('outOfPlace');
+    if (away.concat(awayPlain).some((n) => n > 0)) {
+      side('window complete for good (no ball away from its place after it)', ...of('settled'), 'ms');
+    }
+    side('window ready (its script has run, two frames later)', ...of('ready'), 'ms');
     const drawn = frames.page.concat(frames.plain).find((f) => f.away)?.away;
     console.log(`  frames drawing a ball away from its place before the window is ready: page ` +
       `${away.join(' ')}, plain page ${awayPlain.join(' ')}` +
