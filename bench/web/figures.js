@@ -19,25 +19,25 @@ function spread(xs, unit = '', digits = 1) {
   return `${f(median(xs))} [${f(Math.min(...xs))}..${f(Math.max(...xs))}]${unit ? ` ${unit}` : ''}`;
 }
 
-// A measure: both sides' medians and spreads, the ratio of each pair, and the pairs themselves
-// (page / plain page, in the order they ran).
-function side(name, page, plain, unit, digits = 1) {
-  const ratios = page.map((p, i) => p / plain[i]);
-  console.log(`  ${name}: page ${spread(page, unit, digits)}, plain page ${spread(plain, unit, digits)}`);
-  console.log(`    ratio page / plain page: ${spread(ratios, '', 2)} (${ratios.length} pairs)`);
-  console.log(`    pairs: ${page.map((p, i) => `${p.toFixed(digits)}/${plain[i].toFixed(digits)}`).join(' ')}`);
+// A measure: each side's median and spread, then, against each plain page, the ratio of each
+// pair and the pairs themselves (page / plain page, in the order they ran). bySide: the values
+// of each side, the page first.
+function side(name, bySide, unit, digits = 1) {
+  const [[, page], ...plains] = Object.entries(bySide);
+  console.log(`  ${name}: ${Object.entries(bySide).map(([n, xs]) => `${n} ${spread(xs, unit, digits)}`).join(', ')}`);
+  for (const [n, plain] of plains) {
+    const ratios = page.map((p, i) => p / plain[i]);
+    console.log(`    page / ${n}: ${spread(ratios, '', 2)} (${ratios.length} pairs); ` +
+      `pairs ${page.map((p, i) => `${p.toFixed(digits)}/${plain[i].toFixed(digits)}`).join(' ')}`);
+  }
 }
 
-// Every file below dir, with its size raw and gzipped (level 9, as a server would send it
-// precompressed).
-function filesOf(dir) {
-  const walk = (d) => fs.readdirSync(d, { withFileTypes: true }).flatMap((e) => {
-    const p = path.join(d, e.name);
-    return e.isDirectory() ? walk(p) : [p];
-  });
-  return walk(dir).map((file) => {
-    const bytes = fs.readFileSync(file);
-    return { name: path.relative(dir, file), raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+// The files of a folder (names relative to it), with their sizes raw and gzipped (level 9, as
+// a server would send them precompressed).
+function filesOf(dir, names) {
+  return names.map((name) => {
+    const bytes = fs.readFileSync(path.join(dir, name));
+    return { name, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   });
 }
 

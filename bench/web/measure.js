@@ -2,14 +2,16 @@
 // does the same DOM work per 10 ms tick in ordinary JavaScript (reference/), in one headless
 // Chromium, as bench/window/side_by_side.py holds the window against a plain Qt window. Each
 // measure runs the page, then the plain page, pair after pair, and prints both sides' medians
-// with their spread and the median of the per-pair ratios with the lowest and highest pair.
-// Printed, never asserted, except that both pages must end the design run alike.
+// with their spread and the median of the per-pair ratios with the lowest and highest pair. The
+// real run has a third side: the plain page moving its pictures by left and top, the way the
+// page moved them when its targets were set (bench/web/README.md). Printed, never asserted,
+// except that every side must end the design run as the page does.
 //   node bench/web/measure.js [pairs (7)] [seconds (10)] [loads (15)]
 'use strict';
 
 const fs = require('node:fs');
 const { serve, launch, siteDir } = require('../../web/test/harness');
-const { makeReferenceSite } = require('./reference/site');
+const { makeReferenceSite, siteFiles } = require('./reference/site');
 const { checkDesignRun } = require('./design_run');
 const { firstFrame } = require('./first_frame');
 const { realRun } = require('./real_run');
@@ -19,7 +21,7 @@ const { side, filesOf, isFont, kb } = require('./figures');
 const [pairs = 7, seconds = 10, loads = 15] = process.argv.slice(2).map(Number);
 
 function bytes(name, dir) {
-  const files = filesOf(dir);
+  const files = filesOf(dir, siteFiles(dir));
   const sum = (list, key) => list.reduce((n, f) => n + f[key], 0);
   const lean = files.filter((f) => !isFont(f.name));
   const all = { raw: sum(files, 'raw'), gzip: sum(files, 'gzip') };
@@ -37,26 +39,33 @@ function byteRatios(page, plain) {
     `(gzip ${r(page.bare.gzip, plain.bare.gzip)})`);
 }
 
-// Runs measure(url) for the page, then for the plain page, pairs times; the figures of each side.
+// Runs measure(url) on each side in turn, the page first, count times; each side's figures.
 async function interleaved(count, measure, urls) {
-  const page = [], plain = [];
+  const figures = Object.fromEntries(Object.keys(urls).map((name) => [name, []]));
   for (let i = 0; i < count; i++) {
-    page.push(await measure(urls.page));
-    plain.push(await measure(urls.plain));
+    for (const [name, url] of Object.entries(urls)) figures[name].push(await measure(url));
   }
-  return { page, plain };
+  return figures;
 }
+
+// The figures under key, side by side.
+const sides = (figures, key) => Object.fromEntries(Object.entries(figures)
+  .map(([name, list]) => [name, list.map((f) => f[key])]));
 
 async function main() {
   const referenceDir = makeReferenceSite(siteDir);
   const servers = { page: await serve(siteDir), plain: await serve(referenceDir) };
-  const urls = { page: servers.page.url, plain: servers.plain.url };
+  const urls = { page: servers.page.url, 'plain page': servers.plain.url };
+  // A real run also on the plain page moving its pictures by left and top, as the page did when
+  // its targets were set.
+  const runUrls = { ...urls, 'plain page by left/top': `${servers.plain.url}?move=offsets` };
   const { browser, close } = await launch();
   try {
     console.log(`== the page (${siteDir}) and the plain page (${referenceDir}), in ${await browser.version()}`);
     console.log('== the design run, real timer');
     const places = await checkDesignRun(browser, urls.page, 'page');
-    await checkDesignRun(browser, urls.plain, 'plain page');
+    await checkDesignRun(browser, urls['plain page'], 'plain page');
+    await checkDesignRun(browser, runUrls['plain page by left/top'], 'plain page by left/top');
 
     console.log('== bytes of the folder, each file gzipped at level 9');
     byteRatios(bytes('page', siteDir), bytes('plain page', referenceDir));
@@ -64,32 +73,32 @@ async function main() {
     console.log(`== navigation to the first frame with the window complete, fonts and balls in place ` +
       `(${loads} pairs, a fresh profile each load)`);
     const frames = await interleaved(loads, (url) => firstFrame(browser, url, places), urls);
-    const of = (key) => [frames.page.map((f) => f[key]), frames.plain.map((f) => f[key])];
-    side('window complete', ...of('complete'), 'ms');
-    const [away, awayPlain] = of('outOfPlace');
-    if (away.concat(awayPlain).some((n) => n > 0)) {
-      side('window complete for good (no ball away from its place after it)', ...of('settled'), 'ms');
+    const of = (key) => sides(frames, key);
+    side('window complete', of('complete'), 'ms');
+    const away = of('outOfPlace');
+    if (Object.values(away).flat().some((n) => n > 0)) {
+      side('window complete for good (no ball away from its place after it)', of('settled'), 'ms');
     }
-    side('window ready (its script has run, two frames later)', ...of('ready'), 'ms');
-    const drawn = frames.page.concat(frames.plain).find((f) => f.away)?.away;
-    console.log(`  frames drawing a ball away from its place before the window is ready: page ` +
-      `${away.join(' ')}, plain page ${awayPlain.join(' ')}` +
+    side('window ready (its script has run, two frames later)', of('ready'), 'ms');
+    const drawn = Object.values(frames).flat().find((f) => f.away)?.away;
+    console.log(`  frames drawing a ball away from its place before the window is ready: ` +
+      Object.entries(away).map(([n, counts]) => `${n} ${counts.join(' ')}`).join(', ') +
       (drawn ? ` (the first of them drew the balls at ${JSON.stringify(drawn)})` : ''));
 
-    console.log(`== a real run of ${seconds} s, each in a fresh profile (${pairs} pairs)`);
-    const runs = await interleaved(pairs, (url) => realRun(browser, url, seconds), urls);
-    const pick = (key) => [runs.page.map((r) => r[key]), runs.plain.map((r) => r[key])];
-    side('renderer CPU (/proc, all its threads)', ...pick('rendererCpu'), 's', 3);
-    side('CPU of all Chromium processes', ...pick('allCpu'), 's', 3);
-    side('ticks delivered', ...pick('ticksPerSecond'), '/s');
-    side('renderer main thread busy (TaskDuration)', ...pick('task'), 's', 3);
-    side('renderer main thread in script', ...pick('script'), 's', 3);
-    side('renderer main thread in layout', ...pick('layout'), 's', 3);
-    side('renderer main thread in style', ...pick('style'), 's', 3);
-    side('JS heap used after the run and a GC', ...pick('heapUsed'), 'KB', 0);
-    side('JS heap total after the run and a GC', ...pick('heapTotal'), 'KB', 0);
-    side('renderer RSS after the run', ...pick('rss'), 'kB', 0);
-    side('renderer private memory after the run', ...pick('private'), 'kB', 0);
+    console.log(`== a real run of ${seconds} s, each in a fresh profile (${pairs} rounds)`);
+    const runs = await interleaved(pairs, (url) => realRun(browser, url, seconds), runUrls);
+    const pick = (key) => sides(runs, key);
+    side('renderer CPU (/proc, all its threads)', pick('rendererCpu'), 's', 3);
+    side('CPU of all Chromium processes', pick('allCpu'), 's', 3);
+    side('ticks delivered', pick('ticksPerSecond'), '/s');
+    side('renderer main thread busy (TaskDuration)', pick('task'), 's', 3);
+    side('renderer main thread in script', pick('script'), 's', 3);
+    side('renderer main thread in layout', pick('layout'), 's', 3);
+    side('renderer main thread in style', pick('style'), 's', 3);
+    side('JS heap used after the run and a GC', pick('heapUsed'), 'KB', 0);
+    side('JS heap total after the run and a GC', pick('heapTotal'), 'KB', 0);
+    side('renderer RSS after the run', pick('rss'), 'kB', 0);
+    side('renderer private memory after the run', pick('private'), 'kB', 0);
 
     console.log('== the page alone');
     await pageAlone(browser, urls.page, 9);

@@ -2,7 +2,8 @@
 // is measured against (bench/web/measure.js). It does the DOM work the page does on a run, and
 // no more: each tick writes the two positions, and the velocities after an impact, into the
 // fields, moves a picture only when its column changed, and tells the live region of the start,
-// the impact and the end. It reads no field on a tick and forces no layout. Texts have 15
+// the impact and the end. It reads back only the texts it wrote (the pictures are placed from
+// them, as on the page) and forces no layout. Texts have 15
 // significant digits and a decimal comma; they match the page's on the design run, not on every
 // run (the page works in extended precision). No error boxes, no keys: a benchmark needs neither.
 'use strict';
@@ -26,17 +27,34 @@
   const read = (t) => Number(t.trim().replace(',', '.'));
   const announce = (t) => announcer.replaceChildren(document.createTextNode(t));
 
-  // What the page shows, kept here so that a tick writes only what changed.
-  const shown = {
-    left: balls.map((b) => parseInt(b.style.left, 10)),
-    top: balls.map((b) => parseInt(b.style.top, 10)),
+  // A picture moves as the page moves it, by a transform from the client area's corner; with
+  // ?move=offsets by its left and top instead, as the page did before (a layout each move).
+  const byOffsets = new URLSearchParams(location.search).get('move') === 'offsets';
+  const markupPlace = (b) => {
+    const moved = /translate\((-?\d+)px, (-?\d+)px\)/.exec(b.style.transform);
+    return moved ? [Number(moved[1]), Number(moved[2])] : [parseInt(b.style.left, 10), parseInt(b.style.top, 10)];
   };
+  const show = byOffsets
+    ? (b, left, top) => {
+      b.style.left = left + 'px';
+      b.style.top = top + 'px';
+    }
+    : (b, left, top) => { b.style.transform = `translate(${left}px, ${top}px)`; };
+
+  // What the page shows, kept here so that a tick writes only what changed.
+  const shown = { left: [], top: [] };
+  balls.forEach((b, i) => {
+    [shown.left[i], shown.top[i]] = markupPlace(b);
+    if (byOffsets) {
+      b.style.transform = 'none';
+      show(b, shown.left[i], shown.top[i]);
+    }
+  });
   function place(i, left, top) {
     if (left === shown.left[i] && top === shown.top[i]) return;
     shown.left[i] = left;
     shown.top[i] = top;
-    balls[i].style.left = left + 'px';
-    balls[i].style.top = top + 'px';
+    show(balls[i], left, top);
   }
   let width = client.clientWidth, height = client.clientHeight;
   const columnOf = (f) => Math.round(read(f.value) * PICTURE);

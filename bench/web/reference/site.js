@@ -10,6 +10,18 @@ const os = require('node:os');
 const path = require('node:path');
 
 const KEPT_SCRIPT = 'fit.js';
+
+// The site's files as its build lists them in the service worker, the worker itself too, so
+// that a file an earlier build left in the folder counts for neither page; every file of the
+// folder where there is no worker.
+function siteFiles(siteDir) {
+  const worker = path.join(siteDir, 'sw.js');
+  const listed = fs.existsSync(worker) && /const files = (\[[^\]]*\]);/.exec(fs.readFileSync(worker, 'utf8'));
+  if (listed) return [...JSON.parse(listed[1]), 'sw.js'];
+  const walk = (d) => fs.readdirSync(path.join(siteDir, d), { withFileTypes: true })
+    .flatMap((e) => (e.isDirectory() ? walk(path.join(d, e.name)) : [path.join(d, e.name)]));
+  return walk('');
+}
 const isScript = (name) => /\.(m?js|wasm)$/.test(name) || name.endsWith('.webmanifest');
 
 // The markup with its script elements replaced: fit.js stays where it is, reference.js follows.
@@ -26,17 +38,15 @@ function referenceMarkup(html) {
 // Writes the plain page's folder into a new temporary folder and returns its path.
 function makeReferenceSite(siteDir) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-reference-'));
-  fs.cpSync(siteDir, out, {
-    recursive: true,
-    filter: (from) => {
-      const name = path.basename(from);
-      return fs.statSync(from).isDirectory() || name === KEPT_SCRIPT || !isScript(name);
-    },
-  });
+  for (const name of siteFiles(siteDir)) {
+    if (name !== KEPT_SCRIPT && isScript(path.basename(name))) continue;
+    fs.mkdirSync(path.dirname(path.join(out, name)), { recursive: true });
+    fs.copyFileSync(path.join(siteDir, name), path.join(out, name));
+  }
   const index = path.join(out, 'index.html');
   fs.writeFileSync(index, referenceMarkup(fs.readFileSync(index, 'utf8')));
   fs.copyFileSync(path.join(__dirname, 'reference.js'), path.join(out, 'reference.js'));
   return out;
 }
 
-module.exports = { makeReferenceSite };
+module.exports = { makeReferenceSite, siteFiles };
