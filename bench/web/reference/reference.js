@@ -56,7 +56,8 @@
     shown.top[i] = top;
     show(balls[i], left, top);
   }
-  let width = client.clientWidth, height = client.clientHeight;
+  // The client area's size as the markup gives it until its resize observer reports.
+  let width = parseInt(client.style.width, 10), height = parseInt(client.style.height, 10);
   const columnOf = (f) => Math.round(read(f.value) * PICTURE);
   function placeFromTexts() {
     place(0, columnOf(field.X1), shown.top[0]);
