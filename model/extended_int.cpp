@@ -14,7 +14,6 @@ using detail::Raise;
 using detail::Rounded;
 using detail::Rounded128;
 using detail::Special;
-using detail::U128;
 
 namespace {
 

@@ -9,16 +9,11 @@
 
 #include "extended_bits.h"
 #include "extended_int.h"
-
-#if !defined(__SIZEOF_INT128__)
-#error "the integer extended back-end needs unsigned __int128 (GCC, Clang)"
-#endif
+#include "uint128.h"
 
 namespace korvane::integer {
 
 namespace detail {
-
-__extension__ typedef unsigned __int128 U128;
 
 inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 inline constexpr std::uint64_t kHalf = kTopBit;  // of the bits below the last place

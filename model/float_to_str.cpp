@@ -53,8 +53,6 @@ Rounded RoundedOf(std::uint64_t m, int e) {
 }
 
 #if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-__extension__ typedef unsigned __int128 U128;
-
 // A normal value x = X 2^(e2 - 63) is scaled by 10^(18 - e), e the estimate from e2, to a v
 // below 2 x 10^18. With the factor F 2^(f - 63) of kNear, h = floor(X F 2^(e2 + f - 126)) is the
 // high word of X F shifted right by `shift`.
@@ -153,7 +151,7 @@ Rounded RoundedEighteenDigits(Extended x) {
   const decimal_digits::Fifteen digits = decimal_digits::FifteenDigits(r.m);
   const int count = digits.count;
   auto digitsFrom = [&digits](char* to, int first) {
-    const decimal_digits::U128 text = digits.text >> (8 * first);
+    const U128 text = digits.text >> (8 * first);
     std::memcpy(to, &text, 16);
   };
   auto putSep = [sepBytes](char* to) { std::memcpy(to, &sepBytes, 4); };

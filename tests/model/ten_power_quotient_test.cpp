@@ -15,7 +15,6 @@ namespace korvane {
 namespace {
 
 namespace d = integer::detail;
-using d::U128;
 
 struct Divisor {
   std::uint64_t significand;
