@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "extended_int_scale.h"
+#include "extended/integer_shortcuts.h"
 
 namespace korvane {
 namespace {
