@@ -30,6 +30,7 @@ cmake -S . -B "$build/korvane" "${cross[@]}" -DCMAKE_FIND_ROOT_PATH="$sysroot;$g
   -DCMAKE_CROSSCOMPILING_EMULATOR="qemu-aarch64;-L;$sysroot" \
   -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF -DKORVANE_REQUIRE_DEV_TOOLS=ON \
   -DKORVANE_WARNINGS_AS_ERRORS=ON
-cmake --build "$build/korvane" -j "$jobs"
+cmake --build "$build/korvane" -j "$jobs" \
+  --target korvane_label_model korvane_label_integer korvane_label_fuzz
 echo "== arm64 under qemu-aarch64: the model's tests"
 ctest --test-dir "$build/korvane" --output-on-failure -j "$jobs" -L '^(model|integer|fuzz)$'

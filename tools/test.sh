@@ -16,20 +16,30 @@ export QT_QPA_PLATFORM=offscreen
 # undefined behaviour shows the calls that led to it.
 export UBSAN_OPTIONS="print_stacktrace=1"
 
-# suite <build folder> <ctest selection...> -- <configure options...>
+# suite <build folder> <labels> <configure options...>: configures and builds, then runs the
+# tests. <labels> is "all"; or "all but L1 L2 ...", which builds everything and runs the rest; or
+# "L1 L2 ...", which builds only those labels' programs (korvane_label_<label>,
+# cmake/KorvaneLabels.cmake) and runs them.
 suite() {
-  local dir="$1" selection=()
-  shift
-  while [ "$1" != "--" ]; do
-    selection+=("$1")
-    shift
-  done
-  shift
-  local start=$SECONDS
+  local dir="$1" labels="$2"
+  shift 2
+  local start=$SECONDS build=() selection=() excluded
+  case "$labels" in
+    all) ;;
+    "all but "*)
+      excluded="${labels#all but }"
+      selection=(-LE "^(${excluded// /|})\$")
+      ;;
+    *)
+      selection=(-L "^(${labels// /|})\$")
+      build=(--target)
+      for label in $labels; do build+=("korvane_label_$label"); done
+      ;;
+  esac
   # Here a missing test tool is an error, never a suite left out.
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON \
     -DKORVANE_WARNINGS_AS_ERRORS=ON "$@"
-  cmake --build "$dir" -j "$jobs"
+  cmake --build "$dir" -j "$jobs" "${build[@]}"
   echo "== configured and built in $((SECONDS - start)) s; the tests:"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${selection[@]}"
 }
@@ -65,22 +75,23 @@ run_start=$SECONDS
 # with MPFR and the x87 unit, the fuzz corpora, the packaging checks, and the benchmarks built.
 # The only stage that runs the pictures, the run control and the packaging checks: none of them
 # depends on the back-end, the compiler or the sanitizers.
-stage "integer, every suite" suite "$build" -- -DKORVANE_BUILD_BENCHMARKS=ON "$@"
+stage "integer, every suite" suite "$build" all -DKORVANE_BUILD_BENCHMARKS=ON "$@"
 # The MPFR reference carrying the model, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: the model's suite must give the same bits on MPFR, and the model,
 # the integer back-end's parts, the window and the monkey must run clean under both sanitizers.
 # Benchmarks mean nothing under the sanitizers: not built there.
-stage "MPFR + sanitizers" suite "$build-mpfr" -LE '^(pictures|control|packaging|support)$' -- \
+stage "MPFR + sanitizers" suite "$build-mpfr" "all but pictures control packaging support" \
   -DKORVANE_EXTENDED_BACKEND=mpfr -DKORVANE_SANITIZE=ON -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 # The x87 unit carrying the model: the model's suite and the corpora must give the same bits as
 # on the integer back-end. The integer back-end's own parts are the same code as above: not
-# again.
-stage "x87 model" suite "$build-x87" -L '^(model|fuzz)$' -- -DKORVANE_EXTENDED_BACKEND=x87 \
+# again. Only these programs are built (the MPFR build compiles the rest on a reference).
+stage "x87 model" suite "$build-x87" "model fuzz" -DKORVANE_EXTENDED_BACKEND=x87 \
   -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 # The integer back-end built by Clang, so no compiler's choice of instruction changes a bit or a
 # flag: the model's suite, the integer back-end's own parts, the comparison with the references
-# and the corpora.
-stage "Clang model" suite "$build-clang" -L '^(model|integer|backend|fuzz)$' -- \
+# and the corpora, and only their programs built (the page's build compiles the run control with
+# Clang).
+stage "Clang model" suite "$build-clang" "model integer backend fuzz" \
   -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
 # The model's suite where long double is a plain double (tools/test-long-double-64.sh says why).
 stage "64-bit long double" tools/test-long-double-64.sh
