@@ -5,9 +5,9 @@
 # a ratio, and each ratio is taken repetition by repetition (median, then the lowest and highest).
 #   bench/ratios.sh [path/to/korvane_bench] [extra benchmark flags...]
 # KORVANE_BENCH_REPETITIONS sets the repetitions (default 9). Build in Release or RelWithDebInfo.
-# Beside the benchmarks, bench/backend/extended_backend_timing (built with the backend tests)
-# gives the per-operation and per-Step cost of each back-end; it runs as many times, one back-end
-# after the other in each run.
+# Beside the benchmarks, bench/backend/extended_backend_timing (built where MPFR is found, from the
+# probe's copies of the model) gives the per-operation and per-Step cost of each back-end; it runs
+# as many times, one back-end after the other in each run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-${KORVANE_BUILD_DIR:-build}/bench/korvane_bench}"

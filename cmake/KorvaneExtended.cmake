@@ -44,4 +44,17 @@ if(KORVANE_EXTENDED_BACKEND STREQUAL "mpfr" AND NOT KORVANE_MPFR_FOUND)
 endif()
 message(STATUS "Extended arithmetic back-end: ${KORVANE_EXTENDED_BACKEND}")
 
+# Where the model runs on the integer back-end, the references this build can hold it against
+# (probe/): every folder that compares them asks these, so none depends on another's targets.
+set(KORVANE_COMPARE_X87 OFF)
+set(KORVANE_COMPARE_MPFR OFF)
+if(KORVANE_EXTENDED_BACKEND STREQUAL "int")
+  if(KORVANE_HAS_X87_LONG_DOUBLE)
+    set(KORVANE_COMPARE_X87 ON)
+  endif()
+  if(KORVANE_MPFR_FOUND)
+    set(KORVANE_COMPARE_MPFR ON)
+  endif()
+endif()
+
 include(KorvaneSanitize)

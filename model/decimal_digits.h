@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "uint128.h"
+
 namespace korvane::decimal_digits {
 
 static_assert(std::endian::native == std::endian::little, "digits are packed first byte first");
-
-__extension__ typedef unsigned __int128 U128;
 
 // The 15 digits of floor(m / 1000) for 10^17 <= m < 10^18, as text: the first digit in the lowest
 // byte, a zero byte above the last; and how many are left without the trailing zeros.

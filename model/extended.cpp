@@ -5,10 +5,8 @@
 #include <cmath>
 
 #include "errors.h"
+#include "extended_shortcuts.h"
 #include "ten_power_table.h"
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-#include "extended_int_scale.h"
-#endif
 
 namespace korvane {
 
@@ -103,10 +101,12 @@ Extended TenPowerFactor(int k) {
 }
 
 Extended ScaleByPowerOfTen(Extended value, int n) {
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-  if (Extended result; integer::detail::ScaledNormal(value, n, result))
+  if (Extended result; Shortcuts::Scaled(value, n, result))
     return result;
-#endif
+  return ScaleByFactors(value, n);
+}
+
+Extended ScaleByFactors(Extended value, int n) {
   const Factors& factors = TheFactors();
   const bool divide = n < 0;
   const int m = divide ? -n : n;
@@ -124,14 +124,10 @@ Extended ScaleByPowerOfTen(Extended value, int n) {
   return value;
 }
 
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
 Extended ScaledIntegerByPowerOfTen(std::uint64_t n, int k) {
-  return integer::detail::ScaledInteger(n, k);
-}
-#else
-Extended ScaledIntegerByPowerOfTen(std::uint64_t n, int k) {
+  if (Extended result; Shortcuts::ScaledInteger(n, k, result))
+    return result;
   return ScaleByPowerOfTen(ExtFromParts(false, n, 0), k);
 }
-#endif
 
 }  // namespace korvane

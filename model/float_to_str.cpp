@@ -6,11 +6,10 @@
 
 #include "decimal_digits.h"
 #include "decimal_separator.h"
+#include "extended_shortcuts.h"
 #include "number_text.h"
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-#include "extended_int_fast.h"
 #include "ten_power_near.h"
-#endif
+#include "uint128.h"
 #include "utf8.h"
 
 namespace korvane {
@@ -51,9 +50,6 @@ struct Rounded {
 Rounded RoundedOf(std::uint64_t m, int e) {
   return m >= k1e18 ? Rounded{k1e17, e + 1} : Rounded{m, e};
 }
-
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-__extension__ typedef unsigned __int128 U128;
 
 // A normal value x = X 2^(e2 - 63) is scaled by 10^(18 - e), e the estimate from e2, to a v
 // below 2 x 10^18. With the factor F 2^(f - 63) of kNear, h = floor(X F 2^(e2 + f - 126)) is the
@@ -99,17 +95,19 @@ constexpr auto kScalings = [] {
 // q = floor(h / 10) and q + 1. Every candidate gives the same 15 digits unless h + 500 (q + 500)
 // lies within 2 of a multiple of 1000, where the 16th digit is a 5; around 10^18 both ways give
 // the text of 10^(e + 1). At 10^17 or below the estimate may have been one too high, and the
-// route takes one more digit.
-bool QuickRounded(Extended x, Rounded& out) {
-  namespace d = integer::detail;
-  if (!d::IsNormal(x.bits)) [[unlikely]]
+// route takes one more digit. A back-end without the shortcut keeps the general route for every
+// value, so the comparison tests hold one against the other. Inline, so that the usual text is
+// written by a leaf function.
+[[gnu::always_inline]] inline bool QuickRounded(Extended x, Rounded& out) {
+  std::uint64_t significand;
+  int e2;
+  if (!Shortcuts::NormalParts(x, significand, e2)) [[unlikely]]
     return false;
-  const int e2 = static_cast<int>(d::BiasedOf(x.bits)) - kExtBias;
   const auto i = static_cast<unsigned>(e2 - kScaledLowest);
   if (i >= kScalings.size()) [[unlikely]]
     return false;
   const Scaling s = kScalings[i];
-  const auto h = static_cast<std::uint64_t>((U128{x.bits.significand} * s.factor) >> 64) >> s.shift;
+  const auto h = static_cast<std::uint64_t>((U128{significand} * s.factor) >> 64) >> s.shift;
   if (h <= k1e17) [[unlikely]]
     return false;
   const bool tenfold = h > k1e18;
@@ -119,11 +117,6 @@ bool QuickRounded(Extended x, Rounded& out) {
   out = RoundedOf(m, s.exponent + static_cast<int>(tenfold));
   return true;
 }
-#else
-bool QuickRounded(Extended, Rounded&) {
-  return false;
-}
-#endif
 
 Digits18 EighteenDigits(Extended x) {
   int e = DecimalExponentEstimate(Exponent2(x));
@@ -153,7 +146,7 @@ Rounded RoundedEighteenDigits(Extended x) {
   const decimal_digits::Fifteen digits = decimal_digits::FifteenDigits(r.m);
   const int count = digits.count;
   auto digitsFrom = [&digits](char* to, int first) {
-    const decimal_digits::U128 text = digits.text >> (8 * first);
+    const U128 text = digits.text >> (8 * first);
     std::memcpy(to, &text, 16);
   };
   auto putSep = [sepBytes](char* to) { std::memcpy(to, &sepBytes, 4); };

@@ -6,10 +6,8 @@
 #include "decimal_digits.h"
 #include "decimal_separator.h"
 #include "errors.h"
+#include "extended_shortcuts.h"
 #include "number_text.h"
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-#include "extended_int_scale.h"
-#endif
 #include "utf8.h"
 
 namespace korvane {
@@ -30,26 +28,22 @@ bool IsDigit(char c) {
 inline constexpr std::uint64_t kPowersOfTen[9] = {
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
 
-// The scaling of any value, out of the usual texts' way; on the integer back-end a normal value
-// with a normal result is scaled on its parts, inline here.
+// The scaling of any value, out of the usual texts' way; where the back-end has a shortcut, inline
+// here, and otherwise the factors one by one (the shortcut is not asked twice).
 [[gnu::noinline]] Extended ScaledValue(Extended value, int scale) {
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-  if (Extended result; integer::detail::ScaledNormal(value, scale, result))
+  if (Extended result; Shortcuts::Scaled(value, scale, result))
     return result;
-#endif
-  return ScaleByPowerOfTen(value, scale);
+  return ScaleByFactors(value, scale);
 }
 
 // The value of a text's digits times 10^scale, the digits making an integer below 2^64: they
-// take one rounding, as the accumulator below gives them. The usual texts' short scales inline.
+// take one rounding, as the accumulator below gives them. The usual texts' short scales inline,
+// where the back-end has a shortcut for them.
 [[gnu::always_inline]] inline Extended ScaledExact(std::uint64_t digits, int scale) {
-  if (digits != 0 && scale > -32 && scale < 32) [[likely]] {
-#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
-    return integer::detail::ScaledInteger(digits, scale);
-#else
-    return ScaledIntegerByPowerOfTen(digits, scale);
-#endif
-  }
+  Extended result;
+  if (digits != 0 && scale > -32 && scale < 32 && Shortcuts::ScaledInteger(digits, scale, result))
+      [[likely]]
+    return result;
   return ScaledValue(ExtFromParts(false, digits, 0), scale);
 }
 

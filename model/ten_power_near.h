@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "uint128.h"
+
 namespace korvane::ten_powers {
 
 // 10^m is about significand x 2^(exponent2 - 63), the significand's top bit set.
@@ -17,8 +19,6 @@ struct NearTenPower {
 inline constexpr int kNearLowest = -330, kNearHighest = 350;
 
 namespace near_detail {
-
-__extension__ typedef unsigned __int128 U128;
 
 // significand x 2^(exponent2 - 127), the top bit set. Each step below truncates less than 2^-127
 // of the value, so 350 of them stay below 2^-118.

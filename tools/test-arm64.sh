@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The model and its whole suite (no window) cross-built for arm64, where long double is a 128-bit
-# quad and not the x87 format, and run under qemu-aarch64: the integer back-end must give the
-# same bits there. GoogleTest is built from Debian's sources with the same toolchain.
+# The model and its suite cross-built for arm64, where long double is a 128-bit quad and not the
+# x87 format, and run under qemu-aarch64: the integer back-end, with its portable division, must
+# give the same bits there. Only what depends on the arithmetic runs (CTest labels: the model,
+# the integer back-end's own parts, the fuzz corpora); the rest means the same on any host. GoogleTest is built from Debian's sources with the same toolchain.
 # Build trees in build-arm64/ (or $KORVANE_ARM64_BUILD_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,7 @@ cmake -S . -B "$build/korvane" "${cross[@]}" -DCMAKE_FIND_ROOT_PATH="$sysroot;$g
   -DCMAKE_CROSSCOMPILING_EMULATOR="qemu-aarch64;-L;$sysroot" \
   -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF -DKORVANE_REQUIRE_DEV_TOOLS=ON \
   -DKORVANE_WARNINGS_AS_ERRORS=ON
-cmake --build "$build/korvane" -j "$jobs"
+cmake --build "$build/korvane" -j "$jobs" \
+  --target korvane_label_model korvane_label_integer korvane_label_fuzz
 echo "== arm64 under qemu-aarch64: the model's tests"
-ctest --test-dir "$build/korvane" --output-on-failure -j "$jobs"
+ctest --test-dir "$build/korvane" --output-on-failure -j "$jobs" -L '^(model|integer|fuzz)$'

@@ -14,6 +14,6 @@ start=$SECONDS
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON \
   -DKORVANE_WARNINGS_AS_ERRORS=ON -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS=-mlong-double-64 >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target model_tests
+cmake --build "$dir" -j "$(nproc)" --target korvane_label_model korvane_label_integer
 echo "== 64-bit long double: built in $((SECONDS - start)) s; the model's tests:"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L model
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -L '^(model|integer)$'

@@ -7,9 +7,9 @@
 
 #include "extended.h"
 #include "extended_backend_probe.h"
-#include "extended_mpfr.h"
+#include "extended/mpfr.h"
 #ifdef KORVANE_TEST_X87
-#include "extended_x87.h"
+#include "extended/x87.h"
 #endif
 
 namespace backend_probe {

@@ -1,8 +1,12 @@
 // One tick of the two-ball model, the impact arithmetic and the screen rules.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <new>
 #include <ostream>
 
 #include "boule_state.h"
@@ -19,17 +23,21 @@ TBouleState Balls(double x1, double x2, double v1, double v2, double m1, double 
 }
 
 TEST(BouleState, StartsAllZero) {
-  const TBouleState zero{.X1 = 0,
-                         .X2 = 0,
-                         .V1 = 0,
-                         .V2 = 0,
-                         .M1 = 0,
-                         .M2 = 0,
-                         .X1Init = 0,
-                         .X2Init = 0,
-                         .V1Init = 0,
-                         .V2Init = 0};
-  EXPECT_EQ(TBouleState{}, zero);
+  // Default-initialised, as the run control holds it, over memory that is anything but zero:
+  // only the members' own defaults can make each field +0. (TBouleState{} would be zeroed with
+  // or without them.)
+  alignas(TBouleState) unsigned char memory[sizeof(TBouleState)];
+  std::memset(memory, 0xFF, sizeof memory);
+  const TBouleState* state = new (memory) TBouleState;
+  const struct {
+    const char* name;
+    double value;
+  } fields[] = {{"X1", state->X1},         {"X2", state->X2},         {"V1", state->V1},
+                {"V2", state->V2},         {"M1", state->M1},         {"M2", state->M2},
+                {"X1Init", state->X1Init}, {"X2Init", state->X2Init}, {"V1Init", state->V1Init},
+                {"V2Init", state->V2Init}};
+  for (const auto& field : fields)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(field.value), 0u) << field.name;
 }
 
 TEST(BouleState, EqualOnlyWhenEveryFieldIsEqual) {

@@ -224,11 +224,11 @@ TEST(StrToFloat, EveryTextReadsAsWithASeparatorOfTwoBytes) {
 }
 
 TEST(StrToFloat, DigitsRoundTwicePerStepBeyondSixtyFourBits) {
-  // 20 digits: the last step multiplies and adds with a rounding each, as the x87 would.
-  const char* text = "18446744073709551617";  // 2^64 + 1
-  Extended acc = ExtFromParts(false, 1844674407370955161u, 0);
-  acc = Add(Mul(acc, ExtFromInt(10)), ExtFromInt(7));
-  EXPECT_SAME_BITS(StrToFloat(text, ','), acc);
+  // 20 digits: the last step multiplies and adds with a rounding each, as the x87 would. The
+  // first 19 give 5360662900269786227; times 10 is a tie at the 64th bit (a unit is 4 there),
+  // which goes up to ...272, and ...272 + 3 rounds up to ...276. One rounding of the text's value
+  // would give ...272, significand B9FC4043B3FD5B20.
+  EXPECT_SAME_BITS(StrToFloat("53606629002697862273", ','), X(0x4040, 0xB9FC4043B3FD5B21));
 }
 
 TEST(StrToFloat, DefaultSeparatorIsTheProcessSetting) {

@@ -9,13 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "extended_int_scale.h"
+#include "extended/integer_shortcuts.h"
 
 namespace korvane {
 namespace {
 
 namespace d = integer::detail;
-using d::U128;
 
 struct Divisor {
   std::uint64_t significand;

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTest>
 #include <functional>
+#include <ostream>
 
 #include "edit_field.h"
 
@@ -15,6 +16,8 @@ namespace {
 struct Look {
   const char* name;
   std::function<void(TEdit&)> apply;
+  // ctest shows the row by its name, not as the bytes of the function object.
+  friend void PrintTo(const Look& look, std::ostream* os) { *os << look.name; }
 };
 
 class FieldPanelCopy : public ::testing::TestWithParam<Look> {};

@@ -1,16 +1,17 @@
-// The integer back-end's scaling by a power of ten on the parts alone, inline for the number
-// texts: a normal value whose result is normal. Every factor is at least 1, so each rounded partial
-// result lies between the value and the result and is normal too: the same roundings as the
-// general path, with no range checks or flags in between, and the divisions by a precomputed
-// reciprocal.
+// The integer back-end's shortcuts for the number texts (extended_shortcuts.h), inline: the scaling
+// by a power of ten on the parts alone, for a normal value whose result is normal. Every factor is
+// at least 1, so each rounded partial result lies between the value and the result and is normal
+// too: the same roundings as the general path, with no range checks or flags in between, and the
+// divisions by a precomputed reciprocal.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "extended_int.h"
+#include "integer.h"
 #include "ten_power_table.h"
+#include "uint128.h"
 
 namespace korvane::integer::detail {
 
@@ -114,3 +115,24 @@ inline Extended ScaledInteger(std::uint64_t n, int k) {
 }
 
 }  // namespace korvane::integer::detail
+
+namespace korvane::integer {
+
+struct Shortcuts {
+  static bool Scaled(Extended value, int n, Extended& result) {
+    return detail::ScaledNormal(value, n, result);
+  }
+  static bool ScaledInteger(std::uint64_t n, int k, Extended& result) {
+    result = detail::ScaledInteger(n, k);
+    return true;
+  }
+  static bool NormalParts(Extended x, std::uint64_t& significand, int& exponent2) {
+    if (!detail::IsNormal(x.bits))
+      return false;
+    significand = x.bits.significand;
+    exponent2 = detail::ExponentOf(x.bits);
+    return true;
+  }
+};
+
+}  // namespace korvane::integer

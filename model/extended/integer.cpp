@@ -2,8 +2,8 @@
 // 64 x 64 -> 128-bit products, 128 / 64-bit quotients with the remainder as the sticky bit.
 #include <bit>
 
-#include "extended_int.h"
-#include "extended_int_parts.h"
+#include "integer.h"
+#include "integer_parts.h"
 
 namespace korvane::integer {
 
@@ -14,7 +14,6 @@ using detail::Raise;
 using detail::Rounded;
 using detail::Rounded128;
 using detail::Special;
-using detail::U128;
 
 namespace {
 

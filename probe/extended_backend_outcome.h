@@ -12,10 +12,10 @@
 
 #include "extended_backend_operands.h"
 #include "extended_bits.h"
-#include "extended_int.h"
-#include "extended_mpfr.h"
+#include "extended/integer.h"
+#include "extended/mpfr.h"
 #ifdef KORVANE_TEST_X87
-#include "extended_x87.h"
+#include "extended/x87.h"
 #endif
 
 namespace korvane::testing {

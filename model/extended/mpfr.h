@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "extended_bits.h"
-#include "extended_int.h"
+#include "integer.h"
+#include "no_shortcuts.h"
 
 namespace korvane::mpfr {
 
@@ -15,6 +16,9 @@ namespace korvane::mpfr {
 struct Extended {
   ExtBits bits;
 };
+
+// The number texts take their general path here (extended_shortcuts.h).
+using Shortcuts = NoShortcuts<Extended>;
 
 namespace detail {
 inline integer::Extended Int(Extended a) {
@@ -89,34 +93,3 @@ inline int Exponent2(Extended a) {
 }
 
 }  // namespace korvane::mpfr
-
-// Chosen at configure time: the model then computes with these under its own names.
-#if defined(KORVANE_EXTENDED_MPFR)
-namespace korvane {
-using mpfr::Abs;
-using mpfr::Add;
-using mpfr::ClearFpErrors;
-using mpfr::Div;
-using mpfr::Equal;
-using mpfr::Exponent2;
-using mpfr::Extended;
-using mpfr::ExtFromBits;
-using mpfr::ExtFromDouble;
-using mpfr::ExtFromInt;
-using mpfr::ExtToBits;
-using mpfr::FpErrorFlags;
-using mpfr::GreaterEq;
-using mpfr::HasFpErrors;
-using mpfr::IsInf;
-using mpfr::IsNaN;
-using mpfr::IsZero;
-using mpfr::Less;
-using mpfr::Mul;
-using mpfr::Neg;
-using mpfr::RoundToInt64;
-using mpfr::RoundToIntegral;
-using mpfr::SignBit;
-using mpfr::Sub;
-using mpfr::ToDouble;
-}  // namespace korvane
-#endif

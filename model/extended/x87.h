@@ -14,12 +14,16 @@
 #include <cstring>
 
 #include "extended_bits.h"
+#include "no_shortcuts.h"
 
 namespace korvane::x87 {
 
 struct Extended {
   long double v = 0.0L;
 };
+
+// The number texts take their general path here (extended_shortcuts.h).
+using Shortcuts = NoShortcuts<Extended>;
 
 namespace detail {
 inline long double Pinned(long double x) {
@@ -93,18 +97,16 @@ inline Extended Abs(Extended a) {
   return Extended{std::fabs(a.v)};
 }
 
-// Round to an integral value, halves to even (the default rounding mode).
+// Halves to even: the default rounding mode.
 inline Extended RoundToIntegral(Extended a) {
   return detail::Result(std::rint(detail::Pinned(a.v)));
 }
 
-// Round to a signed 64-bit integer, halves to even; out of range raises the invalid flag.
 inline std::int64_t RoundToInt64(Extended a) {
   volatile long long r = std::llrint(detail::Pinned(a.v));
   return r;
 }
 
-// Round to a double; beyond its range raises the overflow flag.
 inline double ToDouble(Extended a) {
   volatile double r = static_cast<double>(detail::Pinned(a.v));
   return r;
@@ -143,7 +145,6 @@ inline bool SignBit(Extended a) {
   return std::signbit(a.v);
 }
 
-// The exponent b of a finite non-zero value: value = m x 2^b with 1 <= m < 2.
 inline int Exponent2(Extended a) {
   const int biased = ExtToBits(a).signExponent & kExtMaxBiasedExponent;
   if (biased == 0 || biased == kExtMaxBiasedExponent)
@@ -152,34 +153,3 @@ inline int Exponent2(Extended a) {
 }
 
 }  // namespace korvane::x87
-
-// Chosen at configure time: the model then computes on the x87 unit under its own names.
-#if defined(KORVANE_EXTENDED_X87)
-namespace korvane {
-using x87::Abs;
-using x87::Add;
-using x87::ClearFpErrors;
-using x87::Div;
-using x87::Equal;
-using x87::Exponent2;
-using x87::Extended;
-using x87::ExtFromBits;
-using x87::ExtFromDouble;
-using x87::ExtFromInt;
-using x87::ExtToBits;
-using x87::FpErrorFlags;
-using x87::GreaterEq;
-using x87::HasFpErrors;
-using x87::IsInf;
-using x87::IsNaN;
-using x87::IsZero;
-using x87::Less;
-using x87::Mul;
-using x87::Neg;
-using x87::RoundToInt64;
-using x87::RoundToIntegral;
-using x87::SignBit;
-using x87::Sub;
-using x87::ToDouble;
-}  // namespace korvane
-#endif

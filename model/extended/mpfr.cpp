@@ -1,8 +1,8 @@
 // The rounded operations: MPFR computes them, on variables that live on the stack.
 #include <mpfr.h>
 
-#include "extended_int_parts.h"
-#include "extended_mpfr.h"
+#include "integer_parts.h"
+#include "mpfr.h"
 
 namespace korvane::mpfr {
 

@@ -1,7 +1,7 @@
 // The model's entry points in plain types, once per back-end, so one program can call the model
 // built on the integer back-end, on the x87 unit and on MPFR side by side. Each reference copy is
-// the model's sources compiled once more with the namespace korvane renamed (see CMakeLists.txt);
-// nothing here names a korvane type, so every copy declares the same functions.
+// the model's sources compiled once more with the namespace korvane renamed (see CMakeLists.txt
+// here); nothing here names a korvane type, so every copy declares the same functions.
 #pragma once
 
 #include <array>

@@ -2,8 +2,8 @@
 #include <bit>
 #include <climits>
 
-#include "extended_int.h"
-#include "extended_int_parts.h"
+#include "integer.h"
+#include "integer_parts.h"
 
 namespace korvane::integer {
 

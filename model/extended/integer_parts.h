@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "extended_bits.h"
-#include "extended_int.h"
+#include "integer_value.h"
+#include "integer_words.h"
+#include "uint128.h"
 
 namespace korvane::integer::detail {
 
