@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "filled_at_start_up.h"
 #include "uint128.h"
 
 namespace korvane::decimal_digits {
@@ -21,15 +22,21 @@ struct Fifteen {
   int count;
 };
 
-// Every number below 10^4 as its four digits' text, the first in the lowest byte: 40 kB, of
-// which a run's texts touch a few lines. One load is quicker than splitting a group in lanes.
-inline constexpr auto kFourDigits = [] {
+// A number below 10^4 as its four digits' text, the first in the lowest byte.
+constexpr std::uint32_t FourDigitsText(std::uint32_t i) {
+  return (0x30 + i / 1000) | (0x30 + i / 100 % 10) << 8 | (0x30 + i / 10 % 10) << 16 |
+         (0x30 + i % 10) << 24;
+}
+
+// Every number below 10^4 as its text: 40 kB, of which a run's texts touch a few lines. One load
+// is quicker than splitting a group in lanes.
+constexpr std::array<std::uint32_t, 10'000> FourDigitsTexts() {
   std::array<std::uint32_t, 10'000> texts{};
   for (std::uint32_t i = 0; i < 10'000; ++i)
-    texts[i] = (0x30 + i / 1000) | (0x30 + i / 100 % 10) << 8 | (0x30 + i / 10 % 10) << 16 |
-               (0x30 + i % 10) << 24;
+    texts[i] = FourDigitsText(i);
   return texts;
-}();
+}
+inline const auto kFourDigits = AtStartUp(FourDigitsTexts);
 
 inline Fifteen FifteenDigits(std::uint64_t m) {
   // The four groups of four digits (the first has three) each straight from m, not one from the
@@ -63,7 +70,7 @@ constexpr ExponentText ExponentTextComputed(int x) {
   const auto negative = static_cast<unsigned>(x < 0);
   const auto u = static_cast<std::uint32_t>(x < 0 ? -x : x);
   const int count = 1 + (u >= 10) + (u >= 100) + (u >= 1000);
-  const std::uint64_t digits = kFourDigits[u] >> (8 * (4 - count));
+  const std::uint64_t digits = std::uint64_t{FourDigitsText(u)} >> (8 * (4 - count));
   const std::uint64_t sign = std::uint64_t{'-'} << 8;
   return {'E' | (sign & (0 - std::uint64_t{negative})) | digits << (8 * (1 + negative)),
           1 + static_cast<int>(negative) + count};

@@ -61,31 +61,34 @@ struct Scaling {
 };
 constexpr int kScaledLowest = -1088, kScaledHighest = 1087;  // a double's e2 and more
 
-constexpr Scaling ScalingOf(int exponent2) {
+constexpr Scaling ScalingOf(int exponent2, const ten_powers::NearTenPowerTable& near) {
   const int e = DecimalExponentEstimate(exponent2);
-  const ten_powers::NearTenPower& factor = ten_powers::kNear[18 - e - ten_powers::kNearLowest];
+  const ten_powers::NearTenPower& factor = near[18 - e - ten_powers::kNearLowest];
   return {factor.significand, 62 - exponent2 - factor.exponent2, e};
 }
 
 static_assert([] {
+  constexpr ten_powers::NearTenPowerTable near = ten_powers::NearTenPowers();
   for (int e2 = kScaledLowest; e2 <= kScaledHighest; ++e2) {
     const int m = 18 - DecimalExponentEstimate(e2);
     if (m < ten_powers::kNearLowest || m > ten_powers::kNearHighest)
       return false;
-    if (const int shift = ScalingOf(e2).shift; shift < 1 || shift > 12)
+    if (const int shift = ScalingOf(e2, near).shift; shift < 1 || shift > 12)
       return false;
   }
   return true;
 }());
 
 // Every e2 of a double (and more) with its scaling, 35 kB: one load, with no estimate to wait for.
-// A run's values touch 2 kB of it.
-constexpr auto kScalings = [] {
-  std::array<Scaling, kScaledHighest - kScaledLowest + 1> scalings{};
+// A run's values touch 2 kB of it. Filled as the program starts (filled_at_start_up.h).
+using ScalingTable = std::array<Scaling, kScaledHighest - kScaledLowest + 1>;
+ScalingTable Scalings() {
+  ScalingTable scalings{};
   for (int i = 0; i < static_cast<int>(scalings.size()); ++i)
-    scalings[static_cast<std::size_t>(i)] = ScalingOf(kScaledLowest + i);
+    scalings[static_cast<std::size_t>(i)] = ScalingOf(kScaledLowest + i, ten_powers::kNear);
   return scalings;
-}();
+}
+const ScalingTable kScalings = AtStartUp(Scalings);
 
 // The text's digits straight from h, where they are certain; false leaves the value to the
 // general route. That route rounds x times each factor (within 2^-64 of its power of ten) to 64

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "filled_at_start_up.h"
 #include "uint128.h"
 
 namespace korvane::ten_powers {
@@ -53,9 +54,10 @@ constexpr NearTenPower Rounded(Working p) {
 }  // namespace near_detail
 
 // kNear[m - kNearLowest] is 10^m.
-inline constexpr auto kNear = [] {
+using NearTenPowerTable = std::array<NearTenPower, kNearHighest - kNearLowest + 1>;
+constexpr NearTenPowerTable NearTenPowers() {
   using namespace near_detail;
-  std::array<NearTenPower, kNearHighest - kNearLowest + 1> powers{};
+  NearTenPowerTable powers{};
   const Working one{U128{1} << 127, 0};
   Working p = one;
   for (int m = 0; m <= kNearHighest; ++m, p = TimesTen(p))
@@ -66,6 +68,7 @@ inline constexpr auto kNear = [] {
     powers[m - kNearLowest] = Rounded(p);
   }
   return powers;
-}();
+}
+inline const auto kNear = AtStartUp(NearTenPowers);
 
 }  // namespace korvane::ten_powers
