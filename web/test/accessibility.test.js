@@ -108,3 +108,37 @@ test('the live region tells a pause, and each box\'s text while the box is open'
   assert.deepEqual(told, ["'abc' is not a valid floating point value."]);
   assert.equal(await liveText(page), "'abc' is not a valid floating point value.");
 });
+
+// WCAG's relative luminance and contrast of two sRGB colours ("rgb(r, g, b)").
+function luminance(css) {
+  const [r, g, b] = css.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number).map((v) => {
+    const c = v / 255;
+    return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+const contrast = (a, b) => {
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+};
+
+test('the focus ring of fields and buttons is two pixels at 3:1 or more against their unfocused look', async () => {
+  const page = await ctx.open();
+  for (const id of ['edtM1', 'btnStart']) {
+    const look = (focused) => page.evaluate((i, f) => {
+      const e = document.getElementById(i);
+      if (f) e.focus(); else e.blur();
+      const cs = getComputedStyle(e);
+      return { border: cs.borderTopColor, width: cs.borderTopWidth, shadow: cs.boxShadow,
+        background: cs.backgroundColor === 'rgba(0, 0, 0, 0)' ? 'rgb(240, 240, 240)' : cs.backgroundColor };
+    }, id, focused);
+    const unfocused = await look(false), focused = await look(true);
+    // The outer pixel: the border, against the unfocused border; the inner one: the inset
+    // shadow, against what shows there unfocused (the field's white, the button's light grey).
+    const inner = /rgb\([^)]*\)/.exec(focused.shadow);
+    assert.ok(inner && /inset/.test(focused.shadow) && /1px/.test(focused.shadow), `${id}: ${focused.shadow}`);
+    assert.equal(focused.width, '1px', id);
+    assert.ok(contrast(focused.border, unfocused.border) >= 3, `${id} border: ${focused.border} against ${unfocused.border}`);
+    assert.ok(contrast(inner[0], unfocused.background) >= 3, `${id} inside: ${inner[0]} against ${unfocused.background}`);
+  }
+});
