@@ -11,11 +11,11 @@ desktop=(
 
 # Building the page and serving it (tools/web.sh): emscripten brings its Clang and Node.js;
 # Python turns the ball pictures into PNG files, writes the service worker and serves the
-# folder; the font goes in as WOFF2.
+# folder; fontTools splits each face of the font in two, which go in as WOFF2.
 web=(
   cmake make
   emscripten nodejs python3
-  fonts-liberation woff2
+  fonts-liberation woff2 python3-fonttools
 )
 
 # The native suites (tools/test.sh): GoogleTest, Qt Test (with qt6-base-dev), Google Benchmark,

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the page's service worker from its template: the list of the site's files to keep
-and a cache version taken from their names and contents, so any change names a new cache.
+"""Writes the page's service worker from its template: the list of the site's files to keep on
+the first visit, those kept only once the page has fetched them, and a cache version taken from
+all their names and contents, so any change names a new cache.
 
 Usage: make_service_worker.py <template> <site dir> <output> <file in site dir>...
+                              [--later <file in site dir>...]
 """
 import hashlib
 import json
@@ -12,16 +14,22 @@ import sys
 
 def main():
     template, site, output, *files = sys.argv[1:]
+    later = files[files.index("--later") + 1:] if "--later" in files else []
+    first = files[:files.index("--later")] if "--later" in files else files
     site = pathlib.Path(site)
-    names = sorted(pathlib.Path(f).resolve().relative_to(site.resolve()).as_posix() for f in files)
+
+    def names(paths):
+        return sorted(pathlib.Path(f).resolve().relative_to(site.resolve()).as_posix() for f in paths)
+
     digest = hashlib.sha256()
-    for name in names:
+    for name in sorted(names(first) + names(later)):
         data = (site / name).read_bytes()
         digest.update(f"{name}\0{len(data)}\0".encode())
         digest.update(data)
     text = pathlib.Path(template).read_text(encoding="utf-8")
     for placeholder, value in (("@KORVANE_CACHE_VERSION@", digest.hexdigest()[:16]),
-                               ("/* @KORVANE_CACHE_FILES@ */", ", ".join(json.dumps(n) for n in names))):
+                               ("/* @KORVANE_CACHE_FILES@ */", ", ".join(json.dumps(n) for n in names(first))),
+                               ("/* @KORVANE_LATER_FILES@ */", ", ".join(json.dumps(n) for n in names(later)))):
         if placeholder not in text:
             sys.exit(f"{template}: no {placeholder}")
         text = text.replace(placeholder, value)

@@ -11,7 +11,7 @@
 
 const fs = require('node:fs');
 const { serve, launch, siteDir } = require('../../web/test/harness');
-const { makeReferenceSite, siteFiles } = require('./reference/site');
+const { makeReferenceSite, siteFiles, laterFiles } = require('./reference/site');
 const { checkDesignRun } = require('./design_run');
 const { firstFrame } = require('./first_frame');
 const { realRun } = require('./real_run');
@@ -20,8 +20,10 @@ const { side, filesOf, isFont, kb } = require('./figures');
 
 const [pairs = 7, seconds = 10, loads = 15] = process.argv.slice(2).map(Number);
 
-function bytes(name, dir) {
-  const files = filesOf(dir, siteFiles(dir));
+// The files of each side a visit loads, and those it loads only for a text that needs them,
+// by the page's lists: the plain page has no worker to list its own.
+function bytes(name, dir, later) {
+  const files = filesOf(dir, siteFiles(dir).filter((f) => !later.includes(f)));
   const sum = (list, key) => list.reduce((n, f) => n + f[key], 0);
   const lean = files.filter((f) => !isFont(f.name));
   const all = { raw: sum(files, 'raw'), gzip: sum(files, 'gzip') };
@@ -29,6 +31,10 @@ function bytes(name, dir) {
   console.log(`  ${name}: all ${files.length} files ${kb(all.raw)} (${kb(all.gzip)} gzip), ` +
     `without the fonts ${kb(bare.raw)} (${kb(bare.gzip)} gzip)`);
   for (const f of files.sort((a, b) => b.raw - a.raw)) console.log(`    ${f.name}: ${kb(f.raw)} (${kb(f.gzip)} gzip)`);
+  if (later.length) {
+    console.log(`    and, fetched only for a character beyond Windows Latin: ${filesOf(dir, later)
+      .map((f) => `${f.name} ${kb(f.raw)} (${kb(f.gzip)} gzip)`).join(', ')}`);
+  }
   return { all, bare };
 }
 
@@ -68,7 +74,8 @@ async function main() {
     await checkDesignRun(browser, runUrls['plain page by left/top'], 'plain page by left/top');
 
     console.log('== bytes of the folder, each file gzipped at level 9');
-    byteRatios(bytes('page', siteDir), bytes('plain page', referenceDir));
+    const later = laterFiles(siteDir);
+    byteRatios(bytes('page', siteDir, later), bytes('plain page', referenceDir, later));
 
     console.log(`== navigation to the first frame with the window complete, fonts and balls in place ` +
       `(${loads} pairs, a fresh profile each load)`);

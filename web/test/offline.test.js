@@ -11,7 +11,9 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
 const { siteDir, engine, serve, launch, leaveScreenshot } = require('./harness');
-const { snapshot, step, PAST_IMPACT, runPastImpact, loadedFaces } = require('./window');
+const {
+  snapshot, step, paste, settle, answerBoxes, PAST_IMPACT, runPastImpact, loadedFaces,
+} = require('./window');
 
 const ctx = usePage();
 
@@ -86,6 +88,34 @@ test('after a first visit, a reload with the server gone shows the window, and a
   await page.evaluate(() => window.korvane.manualTimer(true));
   assert.deepEqual(await runPastImpact(page), PAST_IMPACT);
   assert.deepEqual((await loadedFaces(page)).sort(), ['400', '700'], 'the fonts came from the cache too');
+});
+
+test('the rest of a face, fetched once for a Cyrillic text, is kept for the next visit without the network', async (t) => {
+  const server = await serveCopy(t);
+  const page = await firstVisit(server.url);
+  await answerBoxes(page);
+  const restLoaded = () => page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].filter((f) => f.status === 'loaded' && !/U\+20-7E/i.test(f.unicodeRange))
+      .map((f) => f.weight);
+  });
+  assert.deepEqual(await restLoaded(), [], 'not on the first visit');
+  await paste(page, 'edtX2', 'Жук');
+  await settle(page);
+  assert.deepEqual(await restLoaded(), ['400']);
+  // Kept by the worker as it answered: the file's name in the page's cache, asked from the page.
+  const kept = await page.waitForFunction(async () => (await Promise.all((await caches.keys())
+    .map(async (n) => (await (await caches.open(n)).keys()).map((r) => r.url)))).flat()
+    .filter((u) => u.endsWith('-rest.woff2')).map((u) => u.replace(/.*\//, '')).join(' '),
+  { timeout: 5000 }).then((h) => h.jsonValue());
+  assert.equal(kept, 'LiberationSans-Regular-rest.woff2');
+  await server.close();
+  await page.reload({ waitUntil: 'load' });
+  await page.evaluate(() => window.korvane.ready);
+  await answerBoxes(page);
+  await paste(page, 'edtX2', 'Жук');
+  await settle(page);
+  assert.deepEqual(await restLoaded(), ['400']);
 });
 
 test('a build with a file changed names a new cache; the next visit uses it and drops the old', async (t) => {

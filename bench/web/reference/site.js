@@ -22,6 +22,13 @@ function siteFiles(siteDir) {
     .flatMap((e) => (e.isDirectory() ? walk(path.join(d, e.name)) : [path.join(d, e.name)]));
   return walk('');
 }
+// The files a visit loads only for a text that needs them (the rest of each font face): the
+// worker keeps them once fetched.
+function laterFiles(siteDir) {
+  const worker = path.join(siteDir, 'sw.js');
+  const listed = fs.existsSync(worker) && /new Set\((\[[^\]]*\])/.exec(fs.readFileSync(worker, 'utf8'));
+  return listed ? JSON.parse(listed[1]) : [];
+}
 const isScript = (name) => /\.(m?js|wasm)$/.test(name) || name.endsWith('.webmanifest');
 
 // The markup with its script elements replaced: fit.js stays where it is, reference.js follows.
@@ -38,7 +45,7 @@ function referenceMarkup(html) {
 // Writes the plain page's folder into a new temporary folder and returns its path.
 function makeReferenceSite(siteDir) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-reference-'));
-  for (const name of siteFiles(siteDir)) {
+  for (const name of [...siteFiles(siteDir), ...laterFiles(siteDir)]) {
     if (name !== KEPT_SCRIPT && isScript(path.basename(name))) continue;
     fs.mkdirSync(path.dirname(path.join(out, name)), { recursive: true });
     fs.copyFileSync(path.join(siteDir, name), path.join(out, name));
@@ -49,4 +56,4 @@ function makeReferenceSite(siteDir) {
   return out;
 }
 
-module.exports = { makeReferenceSite, siteFiles };
+module.exports = { makeReferenceSite, siteFiles, laterFiles };
