@@ -64,7 +64,9 @@ async function main() {
   const urls = { page: servers.page.url, 'plain page': servers.plain.url };
   // A real run also on the plain page moving its pictures by left and top, as the page did when
   // its targets were set.
-  const runUrls = { ...urls, 'plain page by left/top': `${servers.plain.url}?move=offsets` };
+  const runUrls = { ...urls, 'plain page by left/top': `${servers.plain.url}?move=offsets`,
+    // And without the positions' texts: the share of a run the fields' texts take.
+    'plain page writing no positions': `${servers.plain.url}?texts=kept` };
   const { browser, close } = await launch();
   try {
     console.log(`== the page (${siteDir}) and the plain page (${referenceDir}), in ${await browser.version()}`);

@@ -30,6 +30,9 @@
   // A picture moves as the page moves it, by a transform from the client area's corner; with
   // ?move=offsets by its left and top instead, as the page did before (a layout each move).
   const byOffsets = new URLSearchParams(location.search).get('move') === 'offsets';
+  // With ?texts=kept a tick leaves the positions' fields as they are, and does all the rest: what
+  // the fields' texts cost the renderer, which no page can spare while it shows them.
+  const writesPositions = new URLSearchParams(location.search).get('texts') !== 'kept';
   const markupPlace = (b) => {
     const moved = /translate\((-?\d+)px, (-?\d+)px\)/.exec(b.style.transform);
     return moved ? [Number(moved[1]), Number(moved[2])] : [parseInt(b.style.left, 10), parseInt(b.style.top, 10)];
@@ -58,11 +61,12 @@
   }
   // The client area's size as the markup gives it until its resize observer reports.
   let width = parseInt(client.style.width, 10), height = parseInt(client.style.height, 10);
-  const columnOf = (f) => Math.round(read(f.value) * PICTURE);
-  function placeFromTexts() {
-    place(0, columnOf(field.X1), shown.top[0]);
-    place(1, columnOf(field.X2), shown.top[1]);
+  const columnOf = (t) => Math.round(read(t) * PICTURE);
+  function placeAt(x1, x2) {
+    place(0, columnOf(x1), shown.top[0]);
+    place(1, columnOf(x2), shown.top[1]);
   }
+  const placeFromTexts = () => placeAt(field.X1.value, field.X2.value);
   function placeOnBottomEdge() {
     place(0, shown.left[0], height - PICTURE);
     place(1, shown.left[1], height - PICTURE);
@@ -102,9 +106,12 @@
       setText(field.V2, text(s.V2));
       announce(`Choc : V1 = ${field.V1.value} m/s, V2 = ${field.V2.value} m/s.`);
     }
-    setText(field.X1, text(s.X1));
-    setText(field.X2, text(s.X2));
-    placeFromTexts();
+    const x1 = text(s.X1), x2 = text(s.X2);
+    if (writesPositions) {
+      setText(field.X1, x1);
+      setText(field.X2, x2);
+    }
+    placeAt(x1, x2);
     const out = (left) => left > width || left + PICTURE < 0;
     if (out(shown.left[0]) && out(shown.left[1])) {
       setEnabled(start, false);
