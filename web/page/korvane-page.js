@@ -210,4 +210,16 @@
     delivered: () => delivered,  // ticks the real timer has delivered
     boxOpen: () => box.open,
   };
+
+  // The WebAssembly (korvane.js, fetched early by the preload in the page's head) starts once the
+  // window has drawn complete: decoding and starting it would hold up that frame. The window's
+  // two faces are asked for at once; a face that is slow to come keeps nothing waiting long.
+  const faces = ['11px "Korvane Sans"', '700 16px "Korvane Sans"'].map((f) => document.fonts.load(f));
+  const patience = new Promise((resolve) => { setTimeout(resolve, 300); });
+  Promise.race([Promise.allSettled(faces), patience])
+    .then(() => requestAnimationFrame(() => setTimeout(() => {
+      const script = document.createElement('script');
+      script.src = 'korvane.js';
+      document.body.append(script);
+    })));
 })();

@@ -39,7 +39,9 @@ function referenceMarkup(html) {
     return src === KEPT_SCRIPT ? tag : '';
   });
   if (!found || !bare.includes('</body>')) throw new Error('index.html: no script elements or no </body>');
-  return bare.replace('</body>', '<script src="reference.js"></script>\n</body>');
+  // Nor the early fetch of the WebAssembly, with the comment that says why.
+  const alone = bare.replace(/(<!--[^>]*-->\n)?<link rel="preload"[^>]*>\n?/g, '');
+  return alone.replace('</body>', '<script src="reference.js"></script>\n</body>');
 }
 
 // Writes the plain page's folder into a new temporary folder and returns its path.
