@@ -3,13 +3,14 @@
 // Opened from the disk it needs neither, and browsers refuse both there.
 'use strict';
 
+// Both after the load, so that neither the manifest's fetch nor the worker's downloads slow the
+// first frame.
 if (/^https?:$/.test(location.protocol)) {
-  const manifest = document.createElement('link');
-  manifest.rel = 'manifest';
-  manifest.href = 'manifest.webmanifest';
-  document.head.append(manifest);
-  // After the load, so the worker's downloads never slow the first frame.
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
-  }
+  window.addEventListener('load', () => {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  });
 }
