@@ -1,8 +1,9 @@
 // The page's service worker: the first visit keeps every file of the page in a cache named
 // after their contents (the build writes the name and the lists), so a reload without the
-// network shows the same working page. The rest of each font face, which the browser fetches only
-// for a character beyond Windows Latin, is kept once it has been fetched. A build with any file changed names a new cache: the
-// browser sees a new worker, which fills it, and drops the old one.
+// network shows the same working page. The rest of each font face, which the browser fetches
+// only for a character beyond Windows Latin, is kept once it has been fetched. A build with any
+// file changed names a new cache: the browser sees a new worker, which fills it, and drops the
+// old one.
 'use strict';
 
 const cacheName = 'korvane-@KORVANE_CACHE_VERSION@';
