@@ -14,8 +14,10 @@ import sys
 
 def main():
     template, site, output, *files = sys.argv[1:]
-    later = files[files.index("--later") + 1:] if "--later" in files else []
-    first = files[:files.index("--later")] if "--later" in files else files
+    first, later = files, []
+    if "--later" in files:
+        split = files.index("--later")
+        first, later = files[:split], files[split + 1:]
     site = pathlib.Path(site)
 
     def names(paths):

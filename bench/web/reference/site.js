@@ -14,10 +14,16 @@ const KEPT_SCRIPT = 'fit.js';
 // The site's files as its build lists them in the service worker, the worker itself too, so
 // that a file an earlier build left in the folder counts for neither page; every file of the
 // folder where there is no worker.
-function siteFiles(siteDir) {
+// A list of files the build wrote into the worker (pattern: its JSON array in the first group);
+// null where there is no worker.
+function workerList(siteDir, pattern) {
   const worker = path.join(siteDir, 'sw.js');
-  const listed = fs.existsSync(worker) && /const files = (\[[^\]]*\]);/.exec(fs.readFileSync(worker, 'utf8'));
-  if (listed) return [...JSON.parse(listed[1]), 'sw.js'];
+  const listed = fs.existsSync(worker) && pattern.exec(fs.readFileSync(worker, 'utf8'));
+  return listed ? JSON.parse(listed[1]) : null;
+}
+function siteFiles(siteDir) {
+  const listed = workerList(siteDir, /const files = (\[[^\]]*\]);/);
+  if (listed) return [...listed, 'sw.js'];
   const walk = (d) => fs.readdirSync(path.join(siteDir, d), { withFileTypes: true })
     .flatMap((e) => (e.isDirectory() ? walk(path.join(d, e.name)) : [path.join(d, e.name)]));
   return walk('');
@@ -25,9 +31,7 @@ function siteFiles(siteDir) {
 // The files a visit loads only for a text that needs them (the rest of each font face): the
 // worker keeps them once fetched.
 function laterFiles(siteDir) {
-  const worker = path.join(siteDir, 'sw.js');
-  const listed = fs.existsSync(worker) && /new Set\((\[[^\]]*\])/.exec(fs.readFileSync(worker, 'utf8'));
-  return listed ? JSON.parse(listed[1]) : [];
+  return workerList(siteDir, /const later = new Set\((\[[^\]]*\])/) || [];
 }
 const isScript = (name) => /\.(m?js|wasm)$/.test(name) || name.endsWith('.webmanifest');
 
