@@ -14,8 +14,7 @@ std::string BoxText(const std::string& message) {
   return text;
 }
 
-ErrorTrap::ErrorTrap(ErrorBox& box, Announcer& announcer, std::string title)
-    : box_(box), announcer_(announcer), title_(std::move(title)) {}
+ErrorTrap::ErrorTrap(ErrorBox& box, std::string title) : box_(box), title_(std::move(title)) {}
 
 bool ErrorTrap::Run(const std::function<void()>& handler) {
   std::string message;
@@ -44,9 +43,7 @@ void ErrorTrap::Show(const std::string& message) {
     explicit Open(bool& f) : flag(f) { flag = true; }
     ~Open() { flag = false; }
   } open(open_);
-  const std::string text = BoxText(message);
-  announcer_.Announce(text);
-  box_.Show(title_, text);
+  box_.Show(title_, BoxText(message));
 }
 
 }  // namespace korvane::control

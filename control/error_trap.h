@@ -16,9 +16,10 @@ std::string BoxText(const std::string& message);
 
 class ErrorTrap {
  public:
-  // title: the application's title, the caption of every box (see application_title.h); each
-  // box's text is announced as it opens.
-  ErrorTrap(ErrorBox& box, Announcer& announcer, std::string title);
+  // title: the application's title, the caption of every box (see application_title.h). The box
+  // is not announced: a reader hears its text from the box itself as it opens, and hearing it a
+  // second time from the announcer would only repeat it.
+  ErrorTrap(ErrorBox& box, std::string title);
 
   // Runs handler; an exception that leaves it is shown in the box, and goes no further. Returns
   // false when the handler stopped on an error.
@@ -32,7 +33,6 @@ class ErrorTrap {
   void Show(const std::string& message);
 
   ErrorBox& box_;
-  Announcer& announcer_;
   std::string title_;
   bool open_ = false;
 };

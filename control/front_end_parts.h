@@ -75,9 +75,10 @@ class ErrorBox {
   virtual void Show(const std::string& caption, const std::string& text) = 0;
 };
 
-// What a screen reader is told, politely and in the window's French, of how a run goes: its start
-// and its pause, each impact with the new velocities, its end with both final positions, and the
-// text of each error box. Never a tick.
+// What a screen reader is told, politely and in the window's French, of how a run goes: its start,
+// its pause and its reset, each contact as it begins with the new velocities and as it ends when
+// they changed meanwhile, its end with both final positions. Never a tick, nor an error box, which
+// a reader hears from the box itself.
 class Announcer {
  public:
   virtual ~Announcer() = default;

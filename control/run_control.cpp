@@ -113,6 +113,7 @@ void RunControl::StartOrPause() {
     parts_.btnReset.SetEnabled(resetEnabled);
     throw;
   }
+  contacts_.RunStarted();
   parts_.announcer.Announce(kRunStarted);
 }
 
@@ -131,8 +132,10 @@ void RunControl::tmBouleTimer() {
   if (impact) {
     Write(parts_.edtV1, state_.V1);
     Write(parts_.edtV2, state_.V2);
-    parts_.announcer.Announce(ImpactAnnouncement(parts_.edtV1.Text(), parts_.edtV2.Text()));
   }
+  const std::string contact = contacts_.Tick(impact, state_);
+  if (!contact.empty())
+    parts_.announcer.Announce(contact);
   parts_.edtX1.SetText(x1Text_.Write(state_.X1));  // each change places both pictures
   parts_.edtX2.SetText(x2Text_.Write(state_.X2));
   if (!trap_.Run([this] { PlacePicturesHorizontally(); })) {
@@ -149,12 +152,14 @@ void RunControl::tmBouleTimer() {
 }
 
 void RunControl::RestoreLastStart() {
+  contacts_.Forget();  // even when Reset stops on an error: its velocity texts are written first
   Write(parts_.edtV1, state_.V1Init);
   Write(parts_.edtV2, state_.V2Init);
   parts_.edtX1.SetText(x1Text_.Write(state_.X1Init));
   parts_.edtX2.SetText(x2Text_.Write(state_.X2Init));
   PlacePicturesHorizontally();
   parts_.btnStart.SetEnabled(true);
+  parts_.announcer.Announce(kRunReset);
 }
 
 }  // namespace korvane::control

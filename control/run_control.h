@@ -9,6 +9,7 @@
 #pragma once
 
 #include "boule_state.h"
+#include "contact_announcements.h"
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "position_text.h"
@@ -64,6 +65,7 @@ class RunControl {
   TBouleState& state_;
   ErrorTrap& trap_;
   PositionText x1Text_, x2Text_;
+  ContactAnnouncements contacts_;
 };
 
 }  // namespace korvane::control

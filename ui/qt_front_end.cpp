@@ -21,9 +21,8 @@ QtFrontEnd::QtFrontEnd(const QtControls& c, korvane::TBouleState& state)
       client(c.window),
       box(c.window),
       announcer(c.window),
-      trap(box, announcer,
-           korvane::control::TitleFromProgramPath(
-               QCoreApplication::applicationFilePath().toStdString())),
+      trap(box, korvane::control::TitleFromProgramPath(
+                    QCoreApplication::applicationFilePath().toStdString())),
       control({edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2, tmBoule,
                client, announcer},
               state, trap) {}

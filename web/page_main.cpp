@@ -40,7 +40,7 @@ web::PagePicture Picture(const char* name) {
 
 struct PageWindow {
   explicit PageWindow(const char* programName)
-      : trap(box, announcer, korvane::control::TitleFromProgramPath(programName)) {}
+      : trap(box, korvane::control::TitleFromProgramPath(programName)) {}
 
   // Connects the handlers and runs FormCreate, whose box may wait for OK: the window is there by
   // then, and the keys that answer the box are asked of it.

@@ -89,7 +89,7 @@ OpeningPlaces PlacePictures() {
   NoBox box;
   Silent announcer;
   korvane::TBouleState state;
-  korvane::control::ErrorTrap trap(box, announcer, "korvane");
+  korvane::control::ErrorTrap trap(box, "korvane");
   OpeningPlaces places;
   korvane::control::RunControl control(
       {x1, m1, v1, v2, x2, m2, start, reset, places.ball1, places.ball2, timer, client, announcer},

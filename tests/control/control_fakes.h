@@ -147,7 +147,7 @@ struct ControlRig {
   FakeBox box;
   FakeAnnouncer announcer;
   TBouleState state;
-  control::ErrorTrap trap{box, announcer, "korvane"};
+  control::ErrorTrap trap{box, "korvane"};
   control::RunControl control{{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1,
                                imgB2, tmBoule, client, announcer},
                               state,
