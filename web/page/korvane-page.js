@@ -70,18 +70,15 @@
     const caret = before && before.tagName === 'INPUT'
       ? [before.selectionStart, before.selectionEnd, before.selectionDirection] : null;
     $('errorCaption').textContent = caption;
+    // Heard once, as the box's description when it opens; the live region, left inert under the
+    // modal box, does not tell it again.
     $('errorText').textContent = text;
-    // The live region goes with the box: a modal box makes the rest of the page inert, and a
-    // screen reader hears nothing there until it closes.
-    box.append(announcer);
-    announce(announcer.textContent);
     box.showModal();
     $('errorOk').focus();
     return new Promise((resolve) => {
       closeBox = () => {
         closeBox = null;
         box.close();
-        box.after(announcer);
         if (before && before !== document.body) {  // active again, as before
           before.focus();
           if (caret) before.setSelectionRange(...caret);

@@ -92,21 +92,57 @@ test('the live region tells the start, the impact and the end, never a tick', ch
   assert.equal(await page.evaluate(() => document.activeElement.id), 'frmMain');
 });
 
-test('the live region tells a pause, and each box\'s text while the box is open', chromiumOnly, async () => {
+// The live region's text after each tick, one tick at a time, until the run ends: each text as
+// it is told. A new text node is a new announcement, the same text told again included.
+async function toldUntilTheEnd(page) {
+  const cdp = await page.target().createCDPSession();
+  const told = [];
+  let last = null;
+  for (let tick = 0; tick < 1000 && await page.evaluate(() => window.korvane.timerOn()); tick++) {
+    await step(page, 1);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const status = nodes.find((n) => !n.ignored && n.role && n.role.value === 'status');
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const text = (status.childIds || []).map((c) => byId.get(c)).find((n) => n && !n.ignored);
+    if (text && text.backendDOMNodeId !== last) {
+      last = text.backendDOMNodeId;
+      told.push(text.name.value);
+    }
+  }
+  await cdp.detach();
+  return told;
+}
+
+test('balls touching for the whole run are told one impact, not one a tick', chromiumOnly, async () => {
+  const page = await ctx.open({ url: `${ctx.url}?x1=6&x2=2` });
+  await page.click('#btnStart');
+  assert.deepEqual(await toldUntilTheEnd(page), [
+    'Choc : V1 = -0,06 m/s, V2 = 0,07 m/s.',
+    'Simulation terminée : X1 = 11,1999999999999 m, X2 = 7,2 m.',  // the page's 719 columns
+  ]);  // "Simulation lancée." came before the first tick
+});
+
+test('the live region tells a pause and a reset; a box is heard once, as its description', chromiumOnly, async () => {
   const page = await ctx.open();
   await page.click('#btnStart');
   await step(page, 2);
   await page.click('#btnStart');
   assert.equal(await liveText(page), 'Simulation en pause.');
-  const told = [];
+  await page.click('#btnReset');
+  assert.equal(await liveText(page), 'Simulation réinitialisée.');
   await answerBoxes(page, { hold: 200 });
   const typing = paste(page, 'edtX2', 'abc');
   await page.waitForFunction(() => document.getElementById('errorBox').open);
-  told.push(await liveText(page));
+  const text = "'abc' is not a valid floating point value.";
+  const open = await readingOrder(page);
+  // The dialog, named by its caption and described by its text; the live region, under the modal
+  // box, is out of the tree and does not tell the text again.
+  assert.deepEqual(open.filter((n) => n.role === 'dialog').map((n) => [n.name, n.description]),
+    [['korvane', text]]);
+  assert.deepEqual(open.filter((n) => n.role === 'status'), []);
   await typing;
   await settle(page, 300);
-  assert.deepEqual(told, ["'abc' is not a valid floating point value."]);
-  assert.equal(await liveText(page), "'abc' is not a valid floating point value.");
+  assert.equal(await liveText(page), 'Simulation réinitialisée.');
 });
 
 // WCAG's relative luminance and contrast of two sRGB colours ("rgb(r, g, b)").
