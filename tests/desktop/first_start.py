@@ -30,11 +30,15 @@ pyatspi.Registry.registerEventListener(on_description,
                                        "object:property-change:accessible-description")
 
 
+def take_events():
+    while GLib.MainContext.default().iteration(False):
+        pass  # the events that have come meanwhile
+
+
 def wait_for(what, predicate, seconds=10.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        while GLib.MainContext.default().iteration(False):
-            pass  # the events that have come meanwhile
+        take_events()
         value = predicate()
         if value:
             return value
@@ -145,26 +149,60 @@ def numeric_locale_still_decides():
         process.wait()
 
 
-def same_box_twice_is_told_twice():
+def touching_balls_are_told_one_impact_and_each_reset():
+    process, app = opened({"LANG": "C.UTF-8"})
+    try:
+        # Ball 1 right of ball 2: they touch on every tick until both leave the view.
+        by_name(app, "text", "Position X1").queryEditableText().setTextContents("6")
+        by_name(app, "text", "Position X2").queryEditableText().setTextContents("2")
+        start, reset = by_name(app, "push button", "Start"), by_name(app, "push button", "Reset")
+        x1, x2 = by_name(app, "text", "Position X1"), by_name(app, "text", "Position X2")
+        del told[:]
+        press(start)
+        wait_for("the end of the run", lambda: not sensitive(start))
+        end = "Simulation terminée : X1 = %s m, X2 = %s m." % (text(x1), text(x2))
+        wait_for("the end told", lambda: told and told[-1] == end, seconds=3)
+        # The events carry no text and the first two come one tick apart, so the texts read may
+        # be the later one: three events are the start, one impact and the end.
+        time.sleep(0.3)  # any late event is in by then
+        take_events()
+        assert len(told) == 3 and told[-1] == end, told
+        # Reset is told, and told again when pressed again (Qt tells each setting, the same
+        # text too). A press is an animated click: the second waits for the first to be told.
+        press(reset)
+        wait_for("Reset told", lambda: told[3:] == ["Simulation réinitialisée."], seconds=3)
+        press(reset)
+        wait_for("Reset told again", lambda: len(told) == 5, seconds=3)
+        assert told[3:] == ["Simulation réinitialisée."] * 2, told
+        print("touching balls: told the start, one impact and %r; Reset told twice" % end)
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def each_box_is_heard_from_itself_not_told_again():
     process, app = opened({"LANG": "en_US.UTF-8"})
     try:
         by_name(app, "text", "Vitesse V1").queryEditableText().setTextContents("1E17")
         del told[:]
         press(by_name(app, "push button", "Start"))
-        # The impact on the first tick, then three boxes of one text, each answered with OK.
+        invalid = "Invalid floating point operation."
+        # The impact on the first tick, then three boxes of one text, each answered with OK. A
+        # reader hears each as an alert named by the caption, its text a label in it.
         for _ in range(3):
             box = wait_for("an error box", lambda: error_box(app))
+            assert box.getRoleName() == "alert", box.getRoleName()
+            shown = [(n.getRoleName(), n.name) for n in descendants(box)]
+            assert ("label", invalid) in shown, shown
             ok = next(n for n in descendants(box) if n.getRoleName() == "push button")
             press(ok)
             wait_for("the box closed", lambda: error_box(app) is None or error_box(app) != box,
                      seconds=3)
-        invalid = "Invalid floating point operation."
-        expected = ["Simulation lancée.", "Choc : …", invalid, invalid, invalid]
-        wait_for("the announcements", lambda: len(told) >= len(expected), seconds=3)
-        # The events carry no text: a reader takes the window's description when it gets to
-        # each, and the box may have opened by then. Five events: the same text was told again.
-        assert len(told) == len(expected) and told[-1] == invalid, told
-        print("the same box three times was told three times:", len(told), "announcements")
+        time.sleep(0.3)  # any late event is in by then
+        take_events()
+        # The start and the impact only: the window's description never tells a box.
+        assert len(told) == 2 and invalid not in told, told
+        print("three boxes, each an alert with its text, none told again:", told)
     finally:
         process.kill()
         process.wait()
@@ -173,5 +211,6 @@ def same_box_twice_is_told_twice():
 first_start_runs_the_design_run("C.UTF-8")
 first_start_runs_the_design_run("en_US.UTF-8")
 numeric_locale_still_decides()
-same_box_twice_is_told_twice()
-print("4 passed, 0 failed")
+touching_balls_are_told_one_impact_and_each_reset()
+each_box_is_heard_from_itself_not_told_again()
+print("5 passed, 0 failed")
