@@ -1,12 +1,14 @@
 // The window on any screen: the client area keeps its design size and is scaled down, never up,
 // to the page's width, so nothing scrolls sideways. Its corner handle resizes it with a mouse, a
-// finger or a pen; the size it sets is the client area's own, whatever the scale. The error box
-// opens centred on the window, as a desktop centres a message box on its window.
+// finger or a pen; the size it sets is the client area's own, whatever the scale. An upright
+// phone that shows it scaled down is told that turning it shows it at full size, and the error
+// box opens centred on the window, as a desktop centres a message box on its window.
 'use strict';
 
 (function () {
   const client = document.getElementById('frmMain');
   const box = document.getElementById('errorBox');
+  const turnNotice = document.getElementById('turnNotice');
   const handle = document.createElement('div');
   handle.id = 'resizeHandle';
   handle.setAttribute('aria-hidden', 'true');
@@ -24,6 +26,9 @@
     handle.style.left = `${Math.max(0, width * scale - size)}px`;
     handle.style.top = `${Math.max(0, height * scale - size)}px`;
     document.documentElement.style.setProperty('--client-bottom', `${height * scale}px`);
+    // Turned sideways, the page is as wide as the screen's long side.
+    const upright = matchMedia('(orientation: portrait) and (pointer: coarse)').matches;
+    turnNotice.hidden = !(scale < 1 && upright && Math.max(screen.width, screen.height) >= width);
     placeBox();
   }
 
