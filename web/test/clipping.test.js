@@ -116,7 +116,8 @@ for (const size of sizes) {
         reached.add(focus);
         await still(`${backwards ? 'Shift+Tab' : 'Tab'} to ${focus}`);
         if (!backwards && focus === 'btnStart' && !screen) {
-          await leaveScreenshot(page, `clipped-${width}x${height}`, { clip: { x: 0, y: 0, width: 720, height: 280 } });
+          await leaveScreenshot(page, `clipped-${width}x${height}`,
+            { clip: { x: 0, y: 0, width: 720, height: 280 } });
         }
       }
       assert.deepEqual([...reached].sort(), [...TAB_ORDER].sort());

@@ -105,7 +105,8 @@ function assertPlaced(place, at, name) {
   assert.ok(left >= 0 && top >= 0 && right <= place.screen[0] && bottom <= place.screen[1],
     `${name}: off the screen ${place.edges}`);
   if (at === 'centred') {
-    assert.ok(place.offCentre.every((d) => Math.abs(d) <= 0.5), `${name}: ${place.offCentre} off the window's centre`);
+    assert.ok(place.offCentre.every((d) => Math.abs(d) <= 0.5),
+      `${name}: ${place.offCentre} off the window's centre`);
   } else {
     assert.deepEqual([left, top], at, name);
   }
@@ -114,7 +115,8 @@ function assertPlaced(place, at, name) {
 const phoneUpright = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const boxPlaces = [
   { name: 'a laptop', viewport: { width: 1366, height: 768 }, at: 'centred' },
-  { name: 'a window smaller than the box', viewport: { width: 900, height: 500 }, client: [150, 60], at: [0, 0] },
+  { name: 'a window smaller than the box', viewport: { width: 900, height: 500 }, client: [150, 60],
+    at: [0, 0] },
   { name: 'the window scaled down on an upright phone', viewport: phoneUpright, at: 'centred',
     turned: { ...phoneUpright, width: 844, height: 390 } },
 ];
@@ -147,9 +149,10 @@ test('the box is modal: Tab and Shift+Tab keep the focus on OK, and Esc answers 
     if (shift) await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');
     if (shift) await page.keyboard.up('Shift');
-    assert.deepEqual([await focus(), (await snapshot(page)).boxOpen], ['errorOk', true], shift ? 'Shift+Tab' : 'Tab');
+    const s = await snapshot(page);
+    assert.deepEqual([s.focus, s.boxOpen], ['errorOk', true], shift ? 'Shift+Tab' : 'Tab');
   }
-  // A click on the box's text takes the focus from OK; Tab gives it back.
+  // A click on the box's text gives the focus to the box itself; Tab brings it back to OK.
   await page.click('#errorText');
   await page.keyboard.press('Tab');
   assert.equal(await focus(), 'errorOk');
