@@ -70,9 +70,13 @@ char32_t MnemonicOf(std::string_view caption) {
 KeyAction ActionForKey(const KeyPress& key, std::string_view focused, bool boxOpen,
                        const KeyButtons& buttons) {
   if (boxOpen) {
-    if (key.key == Key::kEscape && !key.alt && !key.ctrl && !key.meta)
+    if (key.alt || key.ctrl || key.meta)
+      return {};
+    if (key.key == Key::kEscape)
       return {KeyAction::Kind::kAnswerBox, ""};
-    return {};  // the box's own keys: its OK button, and nothing outside it
+    if (key.key == Key::kTab)  // modal: the focus never leaves the box's one button
+      return {KeyAction::Kind::kFocusBoxButton, ""};
+    return {};  // the box's own keys: Enter and Space on OK, and nothing outside it
   }
   switch (key.key) {
     case Key::kTab:

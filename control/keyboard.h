@@ -3,7 +3,8 @@
 // in an edit field (a letter there is typed); only an enabled button answers. Tab and Shift+Tab
 // move the focus along the tab order, wrapping around and skipping a disabled button. Neither
 // button is a default or cancel button, so Enter in a field and Esc do nothing. While an error
-// box is open the window takes no keys: Esc, like OK, answers the box.
+// box is open the window takes no keys: Esc, like OK, answers the box, and Tab and Shift+Tab stay
+// in the box, whose one button, OK, keeps the focus.
 //
 // The Qt window gets Tab and Alt+letter from Qt, which follows the same design (the tab order of
 // window_design.h, the mnemonic of each caption); the page asks here for every key.
@@ -25,7 +26,7 @@ struct KeyPress {
 };
 
 struct KeyAction {
-  enum class Kind { kNone, kClick, kFocus, kAnswerBox };
+  enum class Kind { kNone, kClick, kFocus, kAnswerBox, kFocusBoxButton };
   Kind kind = Kind::kNone;  // kNone: the key is the front end's (typed, or its own use)
   std::string control;      // the button to click, or the control to focus
 };

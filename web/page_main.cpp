@@ -92,6 +92,8 @@ int Encoded(const korvane::control::KeyAction& action) {
       return 200 + ControlIndex(action.control);
     case Kind::kAnswerBox:
       return 300;
+    case Kind::kFocusBoxButton:
+      return 400;
   }
   return -1;
 }

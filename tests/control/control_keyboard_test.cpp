@@ -52,7 +52,11 @@ const KeyRow kKeys[] = {
     {"EnterInAFieldClicksNothing", {Key::kEnter}, "edtX1", "&Start", true, false, false, Kind::kNone, ""},
     {"EscapeClicksNothing", {Key::kEscape}, "btnStart", "&Start", true, false, false, Kind::kNone, ""},
     {"NoKeyReachesTheWindowUnderABox", Letter('S', true), "edtX1", "&Start", true, false, true, Kind::kNone, ""},
-    {"NoTabUnderABox", Tab(), "edtX1", "&Start", true, false, true, Kind::kNone, ""},
+    {"TabUnderABoxStaysOnItsButton", Tab(), "", "&Start", true, false, true, Kind::kFocusBoxButton, ""},
+    {"ShiftTabUnderABoxStaysOnItsButton", Tab(true), "edtX1", "&Start", true, false, true, Kind::kFocusBoxButton, ""},
+    {"CtrlTabUnderABoxIsLeftAlone", {Key::kTab, 0, false, true, false, false}, "", "&Start", true, false, true, Kind::kNone, ""},
+    {"AltEscapeUnderABoxAnswersNothing", {Key::kEscape, 0, true, false, false, false}, "", "&Start", true, false, true, Kind::kNone, ""},
+    {"EnterUnderABoxIsTheBoxs", {Key::kEnter}, "", "&Start", true, false, true, Kind::kNone, ""},
     {"EscapeAnswersTheBox", {Key::kEscape}, "edtX1", "&Start", true, false, true, Kind::kAnswerBox, ""},
 };
 // clang-format on

@@ -147,6 +147,7 @@
       if (controls[index].tagName === 'INPUT') controls[index].select();  // entered by the keyboard
     }
     if (kind === 3 && closeBox) closeBox();
+    if (kind === 4) $('errorOk').focus();  // Tab under the box: the focus stays on its OK
   }
   function onKey(e) {
     const action = askKey(e);

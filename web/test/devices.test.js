@@ -1,7 +1,7 @@
 // The page on phones, tablets and laptops: the window scaled down to the width, never up, with
 // nothing sideways to scroll; full size where it fits; a design run with a finger; a re-fit on
-// rotation; the corner handle dragged by a finger. A screenshot of each screen is left in
-// KORVANE_SCREENSHOT_DIR.
+// rotation; the corner handle dragged by a finger; the notice that tells an upright phone to turn.
+// A screenshot of each screen is left in KORVANE_SCREENSHOT_DIR.
 //
 // Chromium emulates each device (the meta viewport, a touch screen, the pixel ratio). Firefox
 // has no mobile emulation: it runs the same screens as a window of that size, and its touch
@@ -11,14 +11,15 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { engine, leaveScreenshot } = require('./harness');
-const { snapshot, step } = require('./window');
+const { engine, launch, openWindow, leaveScreenshot } = require('./harness');
+const { snapshot, step, resizeClient } = require('./window');
 
 const ctx = usePage();
 const DESIGN_WIDTH = 719;
 
+// turn: the screen that is told that turning it shows the window at full size.
 const devices = [
-  { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true },
+  { name: 'phone upright', width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, turn: true },
   { name: 'phone sideways', width: 844, height: 390, deviceScaleFactor: 3, isMobile: true },
   { name: 'tablet', width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true },
   { name: 'laptop', width: 1366, height: 768, deviceScaleFactor: 1, isMobile: false },
@@ -89,6 +90,57 @@ for (const device of devices) {
     assert.deepEqual([s.run, s.X1, s.X2], ['Paused', '1', '5']);
   });
 }
+
+// The notice: shown or not, its text, and whether it stands below the window and on the screen.
+function turnNotice(page) {
+  return page.evaluate(() => {
+    const n = document.getElementById('turnNotice');
+    const r = n.getBoundingClientRect();
+    const client = document.getElementById('frmMain').getBoundingClientRect();
+    return {
+      shown: r.height > 0, text: n.textContent,
+      placed: r.top >= client.bottom && r.left >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+    };
+  });
+}
+
+test('only an upright phone showing the window scaled down is told to turn it, below the window', async () => {
+  const turned = (d) => ({ ...d, width: d.height, height: d.width, hasTouch: true });
+  const mouse = { name: 'a narrow window with a mouse', width: 500, height: 800, deviceScaleFactor: 1,
+    isMobile: false, mouse: true };
+  for (const device of [...devices, mouse]) {
+    // Firefox: no device emulation, so a browser whose screen is the device's and whose pointer
+    // is a finger (coarse) unless a mouse.
+    const finger = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+    const own = engine === 'firefox'
+      ? await launch({ screen: device, prefs: device.mouse ? {} : finger }) : null;
+    const page = await openWindow(own ? own.browser : ctx.browser, ctx.url,
+      { viewport: { ...device, hasTouch: !device.mouse } });
+    try {
+      const n = await turnNotice(page);
+      assert.equal(n.shown, Boolean(device.turn), device.name);
+      if (!device.turn) continue;
+      assert.equal(n.text, 'La fenêtre est réduite à la largeur de l’écran : '
+        + 'tournez le téléphone pour la voir en taille réelle.');
+      assert.ok(n.placed, 'below the window, on the screen');
+      await leaveScreenshot(page, `turn-${device.width}x${device.height}`);
+      // Turned, the window is at full size and the notice gone; upright again, it is back.
+      const shownAfter = [];
+      for (const viewport of [turned(device), { ...device, hasTouch: true }]) {
+        await page.setViewport(viewport);
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+        shownAfter.push((await turnNotice(page)).shown);
+      }
+      // A window made narrow enough to fit upright needs no turn.
+      await resizeClient(page, 380, 268);
+      shownAfter.push((await turnNotice(page)).shown);
+      assert.deepEqual(shownAfter, [false, true, false]);
+    } finally {
+      await page.close();
+      if (own) await own.close();
+    }
+  }
+});
 
 test('rotating the phone re-fits the window, both ways', async () => {
   const upright = devices[0];

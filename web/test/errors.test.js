@@ -1,11 +1,13 @@
-// What only the page shows of its errors: the box's look, typed keys, and a page held while its
-// box is open. The errors themselves are the scenario table's (scenarios.test.js).
+// What only the page shows of its errors: the box's look and place, typed keys, the keys under
+// the box, and a page held while its box is open. The errors themselves are the scenario
+// table's (scenarios.test.js).
 'use strict';
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { snapshot, answerBoxes, settle } = require('./window');
+const { leaveScreenshot } = require('./harness');
+const { snapshot, answerBoxes, settle, resizeClient } = require('./window');
 
 const ctx = usePage();
 const abc = "'abc' is not a valid floating point value.";
@@ -80,4 +82,81 @@ test('after OK, clicked or pressed, or Esc, the caret is back in the field and t
     await page.close();
     ctx.page = null;
   }
+});
+
+// Where the box stands: its edges, how far its centre lies from the window's, and the screen.
+function boxPlace(page) {
+  return page.evaluate(() => {
+    const w = document.getElementById('frmMain').getBoundingClientRect();
+    const b = document.getElementById('errorBox').getBoundingClientRect();
+    const root = document.documentElement;
+    return {
+      edges: [b.left, b.top, b.right, b.bottom],
+      offCentre: [(b.left + b.right - w.left - w.right) / 2, (b.top + b.bottom - w.top - w.bottom) / 2],
+      screen: [root.clientWidth, root.clientHeight],
+    };
+  });
+}
+
+// Centred on the window (to half a pixel, since it stands on whole pixels), or at the given
+// corner where that would take it off the screen; wholly on the screen either way.
+function assertPlaced(place, at, name) {
+  const [left, top, right, bottom] = place.edges;
+  assert.ok(left >= 0 && top >= 0 && right <= place.screen[0] && bottom <= place.screen[1],
+    `${name}: off the screen ${place.edges}`);
+  if (at === 'centred') {
+    assert.ok(place.offCentre.every((d) => Math.abs(d) <= 0.5),
+      `${name}: ${place.offCentre} off the window's centre`);
+  } else {
+    assert.deepEqual([left, top], at, name);
+  }
+}
+
+const phoneUpright = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const boxPlaces = [
+  { name: 'a laptop', viewport: { width: 1366, height: 768 }, at: 'centred' },
+  { name: 'a window smaller than the box', viewport: { width: 900, height: 500 }, client: [150, 60],
+    at: [0, 0] },
+  { name: 'the window scaled down on an upright phone', viewport: phoneUpright, at: 'centred',
+    turned: { ...phoneUpright, width: 844, height: 390 } },
+];
+
+test('the box opens centred on the window, kept on the screen', async () => {
+  for (const { name, viewport, client, at, turned } of boxPlaces) {
+    const page = await ctx.open({ viewport });
+    if (client) await resizeClient(page, ...client);
+    await page.keyboard.press('Delete');  // X1's text is selected at open: cleared, a box
+    await page.waitForFunction(() => document.getElementById('errorBox').open);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));  // drawn
+    assertPlaced(await boxPlace(page), at, name);
+    await leaveScreenshot(page, `box-${viewport.width}x${viewport.height}`);
+    if (turned) {  // the screen turned while the box is open: the window is larger, the box follows
+      await page.setViewport(turned);
+      await settle(page);
+      assertPlaced(await boxPlace(page), 'centred', `${name}, turned`);
+    }
+    await page.close();
+    ctx.page = null;
+  }
+});
+
+test('the box is modal: Tab and Shift+Tab keep the focus on OK, and Esc answers it', async () => {
+  const page = await ctx.open();
+  await page.keyboard.press('Delete');
+  await page.waitForFunction(() => document.getElementById('errorBox').open);
+  const focus = async () => (await snapshot(page)).focus;
+  for (const shift of [false, false, true, true, false]) {
+    if (shift) await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    if (shift) await page.keyboard.up('Shift');
+    const s = await snapshot(page);
+    assert.deepEqual([s.focus, s.boxOpen], ['errorOk', true], shift ? 'Shift+Tab' : 'Tab');
+  }
+  // A click on the box's text gives the focus to the box itself; Tab brings it back to OK.
+  await page.click('#errorText');
+  await page.keyboard.press('Tab');
+  assert.equal(await focus(), 'errorOk');
+  await page.keyboard.press('Escape');
+  const s = await snapshot(page);
+  assert.deepEqual([s.boxOpen, s.focus], [false, 'edtX1']);
 });

@@ -39,19 +39,25 @@ function serve(dir = siteDir) {
   })));
 }
 
-// Firefox: its own profile from puppeteer; prefs set there (Chromium's flags do not apply).
-async function launchFirefox({ lang, prefs }) {
+// Firefox: its own profile from puppeteer; prefs set there (Chromium's flags do not apply). Its
+// headless screen is 1366 x 768 unless screen gives another (Chromium's is each page's emulation).
+async function launchFirefox({ lang, prefs, screen }) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.KORVANE_FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
     extraPrefsFirefox: { 'intl.accept_languages': lang, 'intl.locale.requested': lang, ...prefs },
+    ...(screen && { env: {
+      ...process.env,
+      MOZ_HEADLESS_WIDTH: String(screen.width),
+      MOZ_HEADLESS_HEIGHT: String(screen.height),
+    } }),
   });
   return { browser, close: () => browser.close() };
 }
 
-async function launch({ lang = 'fr-FR', prefs = {} } = {}) {
-  if (engine === 'firefox') return launchFirefox({ lang, prefs });
+async function launch({ lang = 'fr-FR', prefs = {}, screen } = {}) {
+  if (engine === 'firefox') return launchFirefox({ lang, prefs, screen });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-chromium-'));
   const args = [
     '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',

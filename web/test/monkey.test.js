@@ -8,7 +8,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { snapshot, paste, resizeClient, settle } = require('./window');
+const { snapshot, paste, resizeClient, visibleMiddle, settle } = require('./window');
 
 const ctx = usePage({ realTimer: true });
 const seed = Number(process.env.KORVANE_MONKEY_SEED || 1);
@@ -107,16 +107,24 @@ test(`the page never locks up (seed ${seed}, ${events} events)`, { timeout: 2400
     log.push(what + (open ? ' (box open)' : ''));
     const trail = () => `after ${log.slice(-8).join(' | ')}`;
     const shown = await check(page, trail());
-    // Once a box is answered the window answers again: an enabled Start takes a click.
+    // Once a box is answered the window answers again: an enabled Start takes a click, or its
+    // Alt+S where the window is too small to show any of it.
     if (answered && !(await boxOpen(page)) && shown.run !== 'Ended') {
       answered = false;
-      await page.click('#btnStart');
+      const start = await visibleMiddle(page, 'btnStart');
+      if (start) {
+        await page.mouse.click(start.x, start.y);
+      } else {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyS');
+        await page.keyboard.up('Alt');
+      }
       await settle(page, 5);
       const after = await snapshot(page);
       // A run may start and end on its first tick meanwhile: then the state tells.
       assert.ok(after.caption !== shown.caption || after.run !== shown.run || after.boxOpen,
         `${trail()}: Start did not answer: ${JSON.stringify(shown)} then ${JSON.stringify(after)}`);
-      log.push('click Start');
+      log.push(start ? 'click Start' : 'Alt+S');
       await check(page, trail());
     }
   }

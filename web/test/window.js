@@ -58,6 +58,18 @@ async function resizeClient(page, width, height) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
 }
 
+// The middle of the part of a control that the client area leaves to see, or null where it
+// clips the whole control: where a user can click it.
+function visibleMiddle(page, id) {
+  return page.evaluate((i) => {
+    const area = document.getElementById('frmMain').getBoundingClientRect();
+    const r = document.getElementById(i).getBoundingClientRect();
+    const left = Math.max(r.left, area.left), right = Math.min(r.right, area.right);
+    const top = Math.max(r.top, area.top), bottom = Math.min(r.bottom, area.bottom);
+    return right > left && bottom > top ? { x: (left + right) / 2, y: (top + bottom) / 2 } : null;
+  }, id);
+}
+
 // Each box shown from now on: caption, text and what the page looked like, closed with OK
 // after `hold` ms. Resolves the list when asked.
 async function answerBoxes(page, { hold = 0 } = {}) {
@@ -108,6 +120,6 @@ function loadedFaces(page) {
 }
 
 module.exports = {
-  snapshot, paste, step, resizeClient, answerBoxes, settle,
+  snapshot, paste, step, resizeClient, visibleMiddle, answerBoxes, settle,
   PAST_IMPACT, runPastImpact, loadedFaces,
 };
