@@ -43,9 +43,10 @@ start_virtual_display 1024x768x8
 status=0
 timeout 20 "$program" >"$work/out" 2>"$work/err" || status=$?
 check "8-bit screen: exit status" "$status" 1
-check "8-bit screen: standard error" \
-  "$(grep -c -E '^korvane: cannot draw on the display: its screen has 8 bits per pixel, .*\(DISPLAY=:[0-9]+, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=xcb\)$' "$work/err")/$(wc -l <"$work/err")" \
-  "1/1"
+said="^korvane: cannot draw on the display: its screen has 8 bits per pixel, .*"
+said+="\(DISPLAY=:[0-9]+, WAYLAND_DISPLAY unset, QT_QPA_PLATFORM=xcb\)$"
+check "8-bit screen: one line on standard error" \
+  "$(grep -c -E "$said" "$work/err")/$(wc -l <"$work/err")" "1/1"
 check "8-bit screen: standard output" "$(wc -c <"$work/out")" 0
 stop_last
 
