@@ -6,9 +6,7 @@ namespace {
 char32_t current = U'.';
 }
 
-char32_t DecimalSeparator() {
-  return current;
-}
+char32_t DecimalSeparator() { return current; }
 
 bool CanSeparateDecimals(char32_t c) {
   const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
