@@ -1,6 +1,8 @@
 #include "display_guard.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -31,6 +33,11 @@ QByteArray Variable(const char* name) {
   return QByteArray(name) + (value.isEmpty() ? QByteArray(" unset") : "=" + value);
 }
 
+QByteArray WindowSystemVariables() {
+  return " (" + Variable("DISPLAY") + ", " + Variable("WAYLAND_DISPLAY") + ", " +
+         Variable("QT_QPA_PLATFORM") + ")";
+}
+
 [[noreturn]] void CannotOpenDisplay(const QString& fatal_text) {
   // Qt's first warning names the cause ("could not connect to display", "Could not find the Qt
   // platform plugin ..."); the fatal message only says that it gave up.
@@ -42,8 +49,7 @@ QByteArray Variable(const char* name) {
     }
   }
   const QByteArray line = "korvane: cannot open a display: " + reason.trimmed().toLocal8Bit() +
-                          " (" + Variable("DISPLAY") + ", " + Variable("WAYLAND_DISPLAY") + ", " +
-                          Variable("QT_QPA_PLATFORM") + ")\n";
+                          WindowSystemVariables() + "\n";
   std::fputs(line.constData(), stderr);
   // Qt is half built: no static destructor or exit handler may run over it.
   std::_Exit(kNoDisplay);
@@ -78,6 +84,21 @@ void DisplayGuard::Release() {
     previous_handler(message.type, context, message.text);
   }
   held.clear();
+}
+
+std::optional<int> RefuseScreenItCannotDrawOn() {
+  // 15 bits per pixel is the fewest that the X11 backing store has an image format for.
+  constexpr int kFewestBitsPerPixel = 15;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || screen == nullptr ||
+      screen->depth() >= kFewestBitsPerPixel)
+    return std::nullopt;
+  const QByteArray line =
+      "korvane: cannot draw on the display: its screen has " + QByteArray::number(screen->depth()) +
+      " bits per pixel, the window needs " + QByteArray::number(kFewestBitsPerPixel) + " or more" +
+      WindowSystemVariables() + "\n";
+  std::fputs(line.constData(), stderr);
+  return kNoDisplay;
 }
 
 }  // namespace app

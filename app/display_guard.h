@@ -6,6 +6,8 @@
 // says while the application object is built.
 #pragma once
 
+#include <optional>
+
 namespace app {
 
 // Constructed just before QApplication, destroyed (or Release()d) just after. Meanwhile Qt's
@@ -24,5 +26,12 @@ class DisplayGuard {
  private:
   bool active_ = true;
 };
+
+// Qt 6.4 draws nothing on an X screen of 8 bits per pixel or fewer (its backing store has no
+// image format for one) and crashes at the first paint of a field's cursor. Called once the
+// application object is built and before the window is shown: on such a screen it prints
+// "korvane: cannot draw on the display: <why> (<the variables that choose the window system>)"
+// on standard error and returns the status to exit with, 1; otherwise nothing.
+std::optional<int> RefuseScreenItCannotDrawOn();
 
 }  // namespace app

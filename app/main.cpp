@@ -20,6 +20,8 @@ int main(int argc, char* argv[]) {
   // The installed desktop file's name: docks and Wayland compositors match the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
   ui::SetWindowIcon();
+  if (const std::optional<int> status = app::RefuseScreenItCannotDrawOn())
+    return *status;
   TfrmMain window;
   window.show();
   return QApplication::exec();

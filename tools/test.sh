@@ -97,6 +97,9 @@ stage "Clang model" suite "$build-clang" "model integer backend fuzz" \
 stage "64-bit long double" tools/test-long-double-64.sh
 # The window's frame under a real window manager, which the offscreen tests cannot see.
 stage "window frame" tools/test-window-frame.sh
+# An 8-bit screen, screens smaller than the window and a system without fonts, on virtual X
+# displays: what the offscreen tests cannot make.
+stage "odd displays" tools/test-odd-displays.sh
 # The installed program opened as from the menu, in an English and a C desktop.
 stage "installed program" tools/test-installed.sh
 # The Debian source and binary packages, built once and checked with lintian.

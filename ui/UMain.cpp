@@ -14,6 +14,7 @@
 #include "push_button.h"
 #include "qt_front_end.h"
 #include "window_design.h"
+#include "window_place.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TfrmMain::TfrmMain() {
   setPalette(palette);
   setAutoFillBackground(true);
   setFont(ui::DesignFont(kWindow.fontHeight, false));
-  move(kWindow.left, kWindow.top);
+  move(ui::OpeningPlace());  // the design place, unless the screen is too small for it
   resize(kWindow.outerWidth, kWindow.outerHeight);  // the client area, until the frame is known
 
   ui::ReadDecimalSeparator();

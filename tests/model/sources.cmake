@@ -7,6 +7,7 @@ set(korvane_model_test_sources
   ${korvane_model_tests_dir}/extended_test.cpp
   ${korvane_model_tests_dir}/float_to_str_test.cpp
   ${korvane_model_tests_dir}/str_to_float_test.cpp
+  ${korvane_model_tests_dir}/decimal_separator_test.cpp
   ${korvane_model_tests_dir}/boule_state_test.cpp
   ${korvane_model_tests_dir}/headless_run_test.cpp)
 

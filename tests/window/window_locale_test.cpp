@@ -1,5 +1,6 @@
 // The decimal separator comes from the user's locale, and is read again when settings change.
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -168,11 +169,30 @@ class WindowLocaleInstalled : public WindowLocale {
     installed_ = std::make_unique<QTemporaryDir>();
     empty_ = std::make_unique<QTemporaryDir>();
     // ar_EG is a locale where the C library and Qt's data disagree: "." against U+066B.
-    const int code = QProcess::execute(
+    // ps_AF's separator is U+066B, two bytes in UTF-8, in the C library as in Qt's data.
+    for (const char* name : {"ar_EG", "ps_AF"}) {
+      const int code = QProcess::execute(
+          QStringLiteral("localedef"),
+          {QStringLiteral("-i"), QLatin1String(name), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+           installed_->filePath(QLatin1String(name) + ".UTF-8")});
+      ASSERT_EQ(code, 0) << "localedef and the locale sources come with the locales package";
+    }
+    // A locale whose separator is the digit one: only its numbers are defined (-c writes it
+    // although the other categories are missing).
+    QFile source(installed_->filePath(QStringLiteral("digit_one.src")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(
+        "LC_CTYPE\ncopy \"i18n\"\nEND LC_CTYPE\n"
+        "LC_NUMERIC\ndecimal_point \"<U0031>\"\nthousands_sep \"\"\ngrouping -1\n"
+        "END LC_NUMERIC\n");
+    source.close();
+    QProcess localedef;
+    localedef.start(
         QStringLiteral("localedef"),
-        {QStringLiteral("-i"), QStringLiteral("ar_EG"), QStringLiteral("-f"),
-         QStringLiteral("UTF-8"), installed_->filePath(QStringLiteral("ar_EG.UTF-8"))});
-    ASSERT_EQ(code, 0) << "localedef and the locale sources come with the locales package";
+        {QStringLiteral("-c"), QStringLiteral("-i"), source.fileName(), QStringLiteral("-f"),
+         QStringLiteral("UTF-8"), installed_->filePath(QStringLiteral("xx_ONE.UTF-8"))});
+    ASSERT_TRUE(localedef.waitForFinished());
+    ASSERT_TRUE(QFile::exists(installed_->filePath(QStringLiteral("xx_ONE.UTF-8/LC_NUMERIC"))));
   }
   static void TearDownTestSuite() {
     installed_.reset();
@@ -208,6 +228,56 @@ TEST_F(WindowLocaleInstalled, CLibrarySeparatorWhereInstalledQtDataWhereNot) {
     EXPECT_EQ(static_cast<std::uint32_t>(DecimalSeparator()),
               static_cast<std::uint32_t>(row.separator));
   }
+}
+
+// A separator that a number text already gives a meaning to would make "1,1" the text "111":
+// the window takes '.' instead, as for a locale that gives none.
+TEST_F(WindowLocaleInstalled, DigitSeparatorIsTakenAsThePoint) {
+  qputenv("LOCPATH", installed_->path().toLocal8Bit());
+  qputenv("LC_NUMERIC", "xx_ONE.UTF-8");
+  Announce();
+  EXPECT_EQ(DecimalSeparator(), U'.');
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'0,1' is not a valid floating point value."});
+  Paste(w->edtV1, "0.1");
+  Paste(w->edtV2, "-0.03");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick();
+  EXPECT_EQ(Text(w->edtX1), "1.1");
+  EXPECT_EQ(State(), RunState::Running);
+}
+
+// A separator of two bytes: the fields are read and written with it through a whole run and its
+// Reset, and a box quotes it as typed.
+TEST_F(WindowLocaleInstalled, TwoByteSeparatorCarriesTheDesignRun) {
+  qputenv("LOCPATH", installed_->path().toLocal8Bit());
+  qputenv("LC_NUMERIC", "ps_AF.UTF-8");
+  Announce();
+  ASSERT_EQ(static_cast<std::uint32_t>(DecimalSeparator()), 0x066Bu);
+  Paste(w->edtV1, "0\u066B1\u066B");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(),
+            std::vector<std::string>{"'0\u066B1\u066B' is not a valid floating point value."});
+  EXPECT_EQ(State(), RunState::Idle);
+  Paste(w->edtV1, "0\u066B1");
+  Paste(w->edtV2, "-0\u066B03");
+  QTest::mouseClick(w->btnStart, Qt::LeftButton);
+  Tick();
+  EXPECT_EQ(Text(w->edtX1), "1\u066B1");
+  EXPECT_EQ(Text(w->edtX2), "4\u066B97");
+  Tick(23);
+  EXPECT_EQ(Text(w->edtV1), "-0\u066B06");
+  EXPECT_EQ(Text(w->edtV2), "0\u066B07");
+  Tick(98 - 24);
+  EXPECT_EQ(State(), RunState::Ended);
+  EXPECT_EQ(Text(w->edtX1), "-1\u066B04");
+  EXPECT_EQ(Text(w->edtX2), "9\u066B46000000000002");
+  QTest::mouseClick(w->btnReset, Qt::LeftButton);
+  EXPECT_EQ(Text(w->edtV1), "0\u066B1");
+  EXPECT_EQ(Text(w->edtV2), "-0\u066B03");
+  EXPECT_EQ(Text(w->edtX1), "1");
+  EXPECT_EQ(boxes.Texts(),  // the first box alone: the run itself read and wrote every text
+            std::vector<std::string>{"'0\u066B1\u066B' is not a valid floating point value."});
 }
 
 TEST_F(WindowLocaleInstalled, InstalledLocaleWritesTheRunWithItsSeparator) {
