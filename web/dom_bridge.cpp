@@ -38,9 +38,9 @@ EM_JS(char*, js_separator_of, (const char* language, int size), {
   const separator = Module.korvanePage.separatorOf(
     new TextDecoder().decode(HEAPU8.subarray(language, language + size)));
   if (separator === null) return 0;
-  const size = lengthBytesUTF8(separator) + 1;
-  const out = _malloc(size);
-  stringToUTF8(separator, out, size);
+  const bytes = lengthBytesUTF8(separator) + 1;
+  const out = _malloc(bytes);
+  stringToUTF8(separator, out, bytes);
   return out;
 });
 EM_JS(void, js_announce, (const char* text, int size), {
