@@ -44,6 +44,10 @@ TEST(ApplicationTitle, FileNameCutAtItsFirstDotWithLaterLettersLoweredAndTheFirs
       {"/usr/bin/\u0394\u0395\u039b\u03a4\u0391", "\u0394\u03b5\u03bb\u03c4\u03b1"},
       {"/usr/bin/\u041c\u0418\u0420", "\u041c\u0438\u0440"},
       {"/usr/bin/a1-B_C", "a1-b_c"},
+      {"/usr/bin/\xff"
+       "AB",
+       "\ufffd"
+       "ab"},  // a byte that starts no character: one U+FFFD
   };
   for (auto [path, title] : cases) {
     EXPECT_EQ(TitleFromProgramPath(path), title) << path;
