@@ -6,8 +6,9 @@
 
 namespace {
 
-// Texts cross with their size in bytes, never up to a NUL: a field may hold one ("?x1=a%00b"),
-// and each is decoded whole by the browser's own decoder (the C++ hands it well-formed UTF-8).
+// Texts cross with their size in bytes, never up to a NUL: a field may hold one ("?x1=a%00b").
+// Each is decoded whole by the browser's own decoder (the C++ hands it well-formed UTF-8), told
+// to keep a leading byte order mark, which is a character of the text like any other.
 // clang-format off
 EM_JS(char*, js_field_text, (int field, int* size), {
   const text = Module.korvanePage.fieldText(field);
@@ -18,10 +19,12 @@ EM_JS(char*, js_field_text, (int field, int* size), {
   return out;
 });
 EM_JS(void, js_set_field_text, (int field, const char* text, int size), {
-  Module.korvanePage.setFieldText(field, new TextDecoder().decode(HEAPU8.subarray(text, text + size)));
+  Module.korvanePage.setFieldText(field,
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
 });
 EM_JS(void, js_set_caption, (int button, const char* caption, int size), {
-  Module.korvanePage.setCaption(button, new TextDecoder().decode(HEAPU8.subarray(caption, caption + size)));
+  Module.korvanePage.setCaption(button,
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(caption, caption + size)));
 });
 EM_JS(void, js_set_enabled, (int button, int enabled), {
   Module.korvanePage.setEnabled(button, enabled !== 0);
@@ -36,7 +39,8 @@ EM_JS(int, js_client_width, (), { return Module.korvanePage.clientWidth(); });
 EM_JS(int, js_client_height, (), { return Module.korvanePage.clientHeight(); });
 EM_JS(char*, js_separator_of, (const char* language, int size), {
   const separator = Module.korvanePage.separatorOf(
-    new TextDecoder().decode(HEAPU8.subarray(language, language + size)));
+    new TextDecoder('utf-8', { ignoreBOM: true })
+      .decode(HEAPU8.subarray(language, language + size)));
   if (separator === null) return 0;
   const bytes = lengthBytesUTF8(separator) + 1;
   const out = _malloc(bytes);
@@ -44,12 +48,14 @@ EM_JS(char*, js_separator_of, (const char* language, int size), {
   return out;
 });
 EM_JS(void, js_announce, (const char* text, int size), {
-  Module.korvanePage.announce(new TextDecoder().decode(HEAPU8.subarray(text, text + size)));
+  Module.korvanePage.announce(
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
 });
 EM_ASYNC_JS(void, js_show_box, (const char* caption, int captionSize, const char* text, int size), {
   await Module.korvanePage.showBox(
-    new TextDecoder().decode(HEAPU8.subarray(caption, caption + captionSize)),
-    new TextDecoder().decode(HEAPU8.subarray(text, text + size)));
+    new TextDecoder('utf-8', { ignoreBOM: true })
+      .decode(HEAPU8.subarray(caption, caption + captionSize)),
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
 });
 // clang-format on
 

@@ -21,7 +21,8 @@ async function openWith(values) {
   const read = await page.evaluate((names) => {
     const params = new URLSearchParams(location.search);
     const held = (text) => Object.assign(document.createElement('input'), { value: text }).value;
-    return names.map((n) => [document.getElementById('edt' + n.toUpperCase()).value, held(params.get(n))]);
+    const field = (n) => document.getElementById('edt' + n.toUpperCase()).value;
+    return names.map((n) => [field(n), held(params.get(n))]);
   }, FIELDS.slice(0, values.length));
   await page.close();
   ctx.page = null;
@@ -39,7 +40,8 @@ test('a value reads as URLSearchParams reads it: one U+FFFD for each ill-formed 
     ['%F4%90%80%80', R.repeat(4)], ['%F5%80', R + R], ['%C3(', R + '('],
     ['0123456789abcdef%C3', '0123456789abcdef' + R], ['%F0%9F%98', R],
     ['a%00b', 'a\u0000b'], ['%00', '\u0000'], ['%C3%A9+%e2%82%ac', '\u00e9 \u20ac'],
-    ['%F0%9F%98%80', '\u{1F600}'], ['%', '%'], ['%4', '%4'], ['%zz%4a%4A', '%zzJJ'],
+    ['%F0%9F%98%80', '\u{1F600}'], ['%EF%BB%BF1', '\uFEFF1'],  // a byte order mark is kept
+    ['%', '%'], ['%4', '%4'], ['%zz%4a%4A', '%zzJJ'],
   ];
   for (let i = 0; i < cases.length; i += FIELDS.length) {
     const group = cases.slice(i, i + FIELDS.length);
@@ -73,7 +75,8 @@ test('every escape, in either case of its hex digits, reads as URLSearchParams r
 
 test('the 64 characters are those decoding gives, and a NUL is read and shown as typed', async () => {
   // 64 bytes that are each a U+FFFD fill V2; 5,000 of them are a value too long for X2.
-  const page = await ctx.open({ url: `${ctx.url}?v2=${'%80'.repeat(64)}&x2=${'%80'.repeat(5000)}&v1=a%00b` });
+  const query = `?v2=${'%80'.repeat(64)}&x2=${'%80'.repeat(5000)}&v1=a%00b`;
+  const page = await ctx.open({ url: ctx.url + query });
   const opened = await snapshot(page);
   assert.deepEqual([opened.V2, opened.X2], ['\uFFFD'.repeat(64), '5']);
   // The C++ reads the whole text, NUL and all, and so does the box that shows it.
