@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf8_decode.h"
+
 namespace korvane::control {
 
 namespace {
@@ -16,6 +18,7 @@ int HexDigit(char c) {
   return -1;
 }
 
+// The bytes the escapes give, then read as UTF-8 as the browser reads them.
 std::string Decoded(std::string_view encoded) {
   std::string out;
   for (std::size_t i = 0; i < encoded.size(); ++i) {
@@ -30,7 +33,7 @@ std::string Decoded(std::string_view encoded) {
       out += c;
     }
   }
-  return out;
+  return WellFormedUtf8(out);
 }
 
 }  // namespace
@@ -43,6 +46,8 @@ std::vector<QueryPair> QueryPairs(std::string_view query) {
     const std::size_t end = std::min(query.find('&'), query.size());
     const std::string_view pair = query.substr(0, end);
     query.remove_prefix(std::min(end + 1, query.size()));
+    if (pair.empty())
+      continue;  // "a=1&&b=2": nothing between the two "&"
     const std::size_t equals = pair.find('=');
     pairs.push_back({Decoded(pair.substr(0, equals)), equals == std::string_view::npos
                                                           ? std::string()

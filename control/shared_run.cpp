@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "address_query.h"
+#include "utf8_decode.h"
 
 namespace korvane::control {
 
@@ -15,11 +16,9 @@ struct Parameter {
 constexpr Parameter kParameters[] = {{"x1", "edtX1"}, {"m1", "edtM1"}, {"v1", "edtV1"},
                                      {"x2", "edtX2"}, {"m2", "edtM2"}, {"v2", "edtV2"}};
 
-// Characters, not bytes: every byte that does not continue a UTF-8 sequence starts one.
+// Characters, not bytes: those that decoding the value gave ("%80" is one U+FFFD).
 std::size_t Characters(const std::string& utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return DecodeUtf8(utf8).size();
 }
 
 }  // namespace

@@ -13,11 +13,12 @@
 
 namespace korvane::control {
 
+// Counted in the characters that decoding gives: "%C3%A9" is one, and so is "%80" (a U+FFFD).
 inline constexpr std::size_t kMostSharedCharacters = 64;
 
 struct SharedText {
   std::string field;  // the field's name in the window ("edtX1")
-  std::string text;   // UTF-8
+  std::string text;   // well-formed UTF-8, which may hold a NUL
 };
 
 // query: the address's query, with or without its leading "?".

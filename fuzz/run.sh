@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Fuzzes one number-text harness with libFuzzer: fuzz/run.sh <harness> <seconds> [libFuzzer flags]
-# Harnesses: str_to_float, round_trip, separator_choice, extended_ops, float_to_str. Builds them
-# with Clang, ASan and UBSan (the model too) in build-fuzz/ (or $KORVANE_FUZZ_BUILD_DIR), fuzzes a
-# scratch copy of fuzz/corpus/<harness>/ and
+# Fuzzes one harness with libFuzzer: fuzz/run.sh <harness> <seconds> [libFuzzer flags]
+# Harnesses: str_to_float, round_trip, separator_choice, extended_ops, float_to_str,
+# address_query, shared_run, number_language, utf8_decode. Builds them with Clang, ASan and UBSan
+# (the model too) in build-fuzz/ (or $KORVANE_FUZZ_BUILD_DIR), fuzzes a scratch copy of
+# fuzz/corpus/<harness>/ and
 # prints the executions and any findings; crash inputs are kept in fuzz/artifacts/<harness>/.
 # $KORVANE_FUZZ_CMAKE_ARGS adds configure arguments, e.g. to leave out a check whose finding is
 # already known: -DCMAKE_CXX_FLAGS=-fno-sanitize-address-use-after-scope (with its own build dir).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage="usage: fuzz/run.sh <str_to_float|round_trip|separator_choice|extended_ops|float_to_str> <seconds> [libFuzzer flags]"
+usage="usage: fuzz/run.sh <harness> <seconds> [libFuzzer flags] (harnesses: str_to_float round_trip separator_choice extended_ops float_to_str address_query shared_run number_language utf8_decode)"
 harness="${1:?$usage}"
 seconds="${2:?$usage}"
 shift 2
@@ -18,6 +19,8 @@ case "$harness" in
   separator_choice) options=(-max_len=24) ;;
   extended_ops) options=(-max_len=37) ;;
   float_to_str) options=(-max_len=11) ;;
+  address_query | shared_run | number_language) options=(-max_len=1024 -dict=fuzz/address.dict) ;;
+  utf8_decode) options=(-max_len=64) ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 

@@ -6,19 +6,25 @@
 
 namespace {
 
+// Texts cross with their size in bytes, never up to a NUL: a field may hold one ("?x1=a%00b").
+// Each is decoded whole by the browser's own decoder (the C++ hands it well-formed UTF-8), told
+// to keep a leading byte order mark, which is a character of the text like any other.
 // clang-format off
-EM_JS(char*, js_field_text, (int field), {
+EM_JS(char*, js_field_text, (int field, int* size), {
   const text = Module.korvanePage.fieldText(field);
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
+  const bytes = lengthBytesUTF8(text) + 1;
+  const out = _malloc(bytes);
+  stringToUTF8(text, out, bytes);
+  HEAP32[size >> 2] = bytes - 1;
   return out;
 });
-EM_JS(void, js_set_field_text, (int field, const char* text), {
-  Module.korvanePage.setFieldText(field, UTF8ToString(text));
+EM_JS(void, js_set_field_text, (int field, const char* text, int size), {
+  Module.korvanePage.setFieldText(field,
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
 });
-EM_JS(void, js_set_caption, (int button, const char* caption), {
-  Module.korvanePage.setCaption(button, UTF8ToString(caption));
+EM_JS(void, js_set_caption, (int button, const char* caption, int size), {
+  Module.korvanePage.setCaption(button,
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(caption, caption + size)));
 });
 EM_JS(void, js_set_enabled, (int button, int enabled), {
   Module.korvanePage.setEnabled(button, enabled !== 0);
@@ -31,39 +37,50 @@ EM_JS(void, js_switch_timer, (int on), {
 });
 EM_JS(int, js_client_width, (), { return Module.korvanePage.clientWidth(); });
 EM_JS(int, js_client_height, (), { return Module.korvanePage.clientHeight(); });
-EM_JS(char*, js_separator_of, (const char* language), {
-  const separator = Module.korvanePage.separatorOf(UTF8ToString(language));
+EM_JS(char*, js_separator_of, (const char* language, int size), {
+  const separator = Module.korvanePage.separatorOf(
+    new TextDecoder('utf-8', { ignoreBOM: true })
+      .decode(HEAPU8.subarray(language, language + size)));
   if (separator === null) return 0;
-  const size = lengthBytesUTF8(separator) + 1;
-  const out = _malloc(size);
-  stringToUTF8(separator, out, size);
+  const bytes = lengthBytesUTF8(separator) + 1;
+  const out = _malloc(bytes);
+  stringToUTF8(separator, out, bytes);
   return out;
 });
-EM_JS(void, js_announce, (const char* text), {
-  Module.korvanePage.announce(UTF8ToString(text));
+EM_JS(void, js_announce, (const char* text, int size), {
+  Module.korvanePage.announce(
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
 });
-EM_ASYNC_JS(void, js_show_box, (const char* caption, const char* text), {
-  await Module.korvanePage.showBox(UTF8ToString(caption), UTF8ToString(text));
+EM_ASYNC_JS(void, js_show_box, (const char* caption, int captionSize, const char* text, int size), {
+  await Module.korvanePage.showBox(
+    new TextDecoder('utf-8', { ignoreBOM: true })
+      .decode(HEAPU8.subarray(caption, caption + captionSize)),
+    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
 });
 // clang-format on
+
+int Size(const std::string& text) {
+  return static_cast<int>(text.size());
+}
 
 }  // namespace
 
 namespace web {
 
 std::string FieldText(int field) {
-  char* text = js_field_text(field);
-  std::string result(text);
+  int size = 0;
+  char* text = js_field_text(field, &size);
+  std::string result(text, static_cast<std::size_t>(size));
   std::free(text);
   return result;
 }
 
 void SetFieldText(int field, const std::string& text) {
-  js_set_field_text(field, text.c_str());
+  js_set_field_text(field, text.data(), Size(text));
 }
 
 void SetButtonCaption(int button, const std::string& caption) {
-  js_set_caption(button, caption.c_str());
+  js_set_caption(button, caption.data(), Size(caption));
 }
 
 void SetButtonEnabled(int button, bool enabled) {
@@ -87,7 +104,7 @@ int ClientHeight() {
 }
 
 std::optional<std::string> SeparatorOfLanguage(const std::string& language) {
-  char* separator = js_separator_of(language.c_str());
+  char* separator = js_separator_of(language.data(), Size(language));
   if (separator == nullptr)
     return std::nullopt;
   std::string result(separator);
@@ -96,11 +113,11 @@ std::optional<std::string> SeparatorOfLanguage(const std::string& language) {
 }
 
 void Announce(const std::string& text) {
-  js_announce(text.c_str());
+  js_announce(text.data(), Size(text));
 }
 
 void ShowBox(const std::string& caption, const std::string& text) {
-  js_show_box(caption.c_str(), text.c_str());
+  js_show_box(caption.data(), Size(caption), text.data(), Size(text));
 }
 
 }  // namespace web

@@ -116,18 +116,18 @@ EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName, const char* query
 // Reads the decimal separator again, as the page opens and whenever the browser announces a
 // change of language: that of the language the address names (query), or of French where it
 // names none, or names what the browser finds to be no language.
-EMSCRIPTEN_KEEPALIVE void korvane_read_separator(const char* query) {
-  std::optional<std::string> separator =
-      web::SeparatorOfLanguage(korvane::control::NumberLanguage(query));
+EMSCRIPTEN_KEEPALIVE void korvane_read_separator(const char* query, int size) {
+  std::optional<std::string> separator = web::SeparatorOfLanguage(
+      korvane::control::NumberLanguage({query, static_cast<std::size_t>(size)}));
   if (!separator)
     separator = web::SeparatorOfLanguage(korvane::control::kDesignLanguage);
   korvane::SetDecimalSeparator(korvane::control::DecodeUtf8(separator.value_or(".").c_str()));
 }
 
-// The user changed a field's text (typing, pasting, deleting).
-EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field, const char* text) {
+// The user changed a field's text (typing, pasting, deleting): size bytes, a NUL among them kept.
+EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field, const char* text, int size) {
   if (web::PageField* f = window->FieldAt(field))
-    f->Typed(text);
+    f->Typed({text, static_cast<std::size_t>(size)});
 }
 
 EMSCRIPTEN_KEEPALIVE void korvane_button_clicked(int button) {

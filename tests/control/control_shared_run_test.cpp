@@ -21,6 +21,7 @@ struct QueryRow {
 };
 
 const std::string k64(64, '7');
+const std::string kR = "\xEF\xBF\xBD";  // U+FFFD
 
 std::string Repeated(const std::string& text, int times) {
   std::string out;
@@ -50,6 +51,22 @@ const QueryRow kQueries[] = {
     {"CharactersNotBytes",
      "v1=" + std::string(32, 'a') + Repeated("%C3%A9", 32),
      {{"edtV1", std::string(32, 'a') + Repeated("\xC3\xA9", 32)}}},
+    // Decoded as the browser's URLSearchParams: U+FFFD for each ill-formed part, whatever
+    // the value's length, and a NUL kept.
+    {"IllFormedBytesReplaced",
+     "x1=%FF&m1=%C3&v1=%E2%82&x2=%C0%AF&m2=0123456789abcdef%C3&v2=%ED%A0%80",
+     {{"edtX1", kR},
+      {"edtM1", kR},
+      {"edtV1", kR},
+      {"edtX2", kR + kR},
+      {"edtM2", "0123456789abcdef" + kR},
+      {"edtV2", kR + kR + kR}}},
+    {"NulKept",
+     "x1=a%00b&m1=%00",
+     {{"edtX1", std::string("a\0b", 3)}, {"edtM1", std::string(1, '\0')}}},
+    {"SixtyFourReplacementsKept", "v2=" + Repeated("%80", 64), {{"edtV2", Repeated(kR, 64)}}},
+    {"FiveThousandReplacementsIgnored", "x2=" + Repeated("%80", 5000) + "&m2=1", {{"edtM2", "1"}}},
+    {"EmptyPairsSkipped", "&&x1=1&&", {{"edtX1", "1"}}},
     {"Empty", "", {}},
     {"QuestionMarkAlone", "?", {}},
 };
@@ -74,9 +91,31 @@ TEST(NumberLanguage, IsTheAddresssLangElseFrench) {
       {"?lang=not%20a%20tag",
        "not a tag"},  // the browser says it is no language: the page's to drop
       {"?Lang=en-US", "fr"},
+      {"?lang=%FF", "\xEF\xBF\xBD"},
   };
   for (const auto& [query, language] : rows)
     EXPECT_EQ(control::NumberLanguage(query), language) << query;
+  // A NUL is part of the tag, which no language then has: not "en".
+  EXPECT_EQ(control::NumberLanguage("?lang=en%00"), std::string("en\0", 3));
+}
+
+// "%" and two hex digits in either case give that byte, read as UTF-8 on its own: itself below
+// 0x80, else one U+FFFD. Any other "%" stays.
+TEST(QueryPairs, EveryEscapeInEitherCaseIsItsByte) {
+  const char* const digits[] = {"0123456789abcdef", "0123456789ABCDEF"};
+  for (const char* hex : digits) {
+    for (int b = 0; b < 256; ++b) {
+      const std::string escape = {'%', hex[b / 16], hex[b % 16]};
+      const std::vector<control::QueryPair> pairs = control::QueryPairs("v=" + escape);
+      ASSERT_EQ(pairs.size(), 1u) << escape;
+      EXPECT_EQ(pairs[0].value, b < 0x80 ? std::string(1, static_cast<char>(b)) : kR) << escape;
+    }
+  }
+  const std::pair<const char*, const char*> kept[] = {
+      {"%", "%"}, {"%4", "%4"}, {"%4g", "%4g"}, {"%%41", "%A"}, {"%+41", "% 41"}, {"%2B", "+"},
+  };
+  for (const auto& [value, decoded] : kept)
+    EXPECT_EQ(control::QueryPairs(std::string("v=") + value)[0].value, decoded) << value;
 }
 
 }  // namespace

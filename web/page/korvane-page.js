@@ -23,14 +23,14 @@
   function send(name, ...args) {
     Module['_' + name](...args);
   }
-  // The text goes last, after any number.
+  // The text goes last, after any number, and then its size in bytes: a NUL in it is a character.
   function sendText(name, ...args) {
     const text = args.pop();
     const size = Module.lengthBytesUTF8(text) + 1;
     const bytes = Module._malloc(size);
     Module.stringToUTF8(text, bytes, size);
     try {
-      send(name, ...args, bytes);  // copied by the C++ before anything can suspend
+      send(name, ...args, bytes, size - 1);  // copied by the C++ before anything can suspend
     } finally {
       Module._free(bytes);
     }
