@@ -183,11 +183,12 @@
     async onRuntimeInitialized() {
       readSeparator();
       const script = document.querySelector('script[src$="korvane.js"]');
-      // The address may give the fields' texts (a run to share); an unreadable position shows
-      // its box as the pictures are first placed, and the window opens once it is answered.
+      // The address may give the fields' texts (a run to share), which the opened window takes as
+      // typed: a box they show finds the events wired, as any other box does. Nothing comes in
+      // between: the window exists before this task ends.
+      wire();
       const focus = await Module.ccall('korvane_open', 'number', ['string', 'string'],
         [script ? script.getAttribute('src') : 'korvane', location.search], { async: true });
-      wire();
       controls[focus].focus();
       controls[focus].select();
       requestAnimationFrame(() => requestAnimationFrame(() => opened(performance.now())));
