@@ -184,8 +184,8 @@
       readSeparator();
       const script = document.querySelector('script[src$="korvane.js"]');
       // The address may give the fields' texts (a run to share), which the opened window takes as
-      // typed: a box they show finds the events wired, as any other box does. Nothing comes in
-      // between: the window exists before this task ends.
+      // typed. Wired first, so that a box they show has the page's events going on behind it as
+      // any box has; no event can come before the window exists, which this same task creates.
       wire();
       const focus = await Module.ccall('korvane_open', 'number', ['string', 'string'],
         [script ? script.getAttribute('src') : 'korvane', location.search], { async: true });
