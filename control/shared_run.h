@@ -2,9 +2,8 @@
 // ("?x1=1&m1=5&v1=0,1&x2=5&m2=8&v2=-0,03", any subset). Each of x1, m1, v1, x2, m2 and v2 names
 // its field; its value is decoded as a browser's form does (address_query.h). A value
 // of more than 64 characters, a parameter of another name, and a second value for the same
-// field are ignored. The texts go into the fields before the window first places its pictures,
-// and then follow the usual rules: an unreadable position shows its box as the pictures are
-// placed, an unreadable mass or velocity at Start.
+// field are ignored. The opened window takes the texts as typed (shared_run_typing.h): an
+// unreadable position shows its box at once, an unreadable mass or velocity at Start.
 #pragma once
 
 #include <string>

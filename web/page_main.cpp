@@ -16,7 +16,7 @@
 #include "keyboard.h"
 #include "page_parts.h"
 #include "run_control.h"
-#include "shared_run.h"
+#include "shared_run_typing.h"
 #include "utf8_decode.h"
 #include "window_design.h"
 
@@ -42,12 +42,15 @@ struct PageWindow {
   explicit PageWindow(const char* programName)
       : trap(box, korvane::control::TitleFromProgramPath(programName)) {}
 
-  // Connects the handlers and runs FormCreate, whose box may wait for OK: the window is there by
-  // then, and the keys that answer the box are asked of it.
+  // Connects the handlers and runs FormCreate, then shows the window at the page's size.
   void Open() {
-    control.emplace(korvane::control::Parts{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart,
-                                            btnReset, imgB1, imgB2, tmBoule, client, announcer},
-                    state, trap);
+    control.emplace(Parts(), state, trap);
+    client.Resized(web::ClientWidth(), web::ClientHeight());
+  }
+
+  korvane::control::Parts Parts() {
+    return {edtX1,    edtM1, edtV1, edtV2,   edtX2,  edtM2,    btnStart,
+            btnReset, imgB1, imgB2, tmBoule, client, announcer};
   }
 
   web::PageField edtX1 = Field("edtX1"), edtM1 = Field("edtM1"), edtV1 = Field("edtV1"),
@@ -102,14 +105,14 @@ int Encoded(const korvane::control::KeyAction& action) {
 
 extern "C" {
 
-// The window is created: its controls exist in the page, with the texts the page's address
-// gives (query), and FormCreate places the pictures, which may show a box. Returns the index of
-// the control that takes the focus, its text selected.
+// The window is created from the controls in the page and shown; then it takes the texts the
+// page's address gives (query) as a user would type them, which may show a box. Returns the index
+// of the control that takes the focus, its text selected.
 EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName, const char* query) {
-  for (const korvane::control::SharedText& shared : korvane::control::SharedTexts(query))
-    web::SetFieldText(ControlIndex(shared.field), shared.text);
+  const std::string address = query;  // copied before anything can suspend
   window = std::make_unique<PageWindow>(programName);
   window->Open();
+  korvane::control::TypeSharedTexts(address, window->Parts(), *window->control);
   return ControlIndex(korvane::control::kOpeningFocus);
 }
 

@@ -28,8 +28,13 @@ class FakeField : public control::TextField {
       changed_();
   }
   void OnChange(Event event) override { changed_ = std::move(event); }
-  // The user replaces the whole text in one step (a paste over a selection).
-  void Paste(const std::string& text) { SetText(text); }
+  // The user replaces the whole text in one step (a paste over a selection): an edit even when
+  // the text stays the same, as in the real fields.
+  void Paste(const std::string& text) {
+    if (text == text_ && changed_)
+      changed_();
+    SetText(text);
+  }
 
  private:
   std::string text_;
@@ -148,12 +153,14 @@ struct ControlRig {
   FakeAnnouncer announcer;
   TBouleState state;
   control::ErrorTrap trap{box, "korvane"};
-  control::RunControl control{{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1,
-                               imgB2, tmBoule, client, announcer},
-                              state,
-                              trap};
+  control::RunControl control{AllParts(), state, trap};
 
   ControlRig() { client.Resize(711, 234); }
+
+  control::Parts AllParts() {
+    return {edtX1,    edtM1, edtV1, edtV2,   edtX2,  edtM2,    btnStart,
+            btnReset, imgB1, imgB2, tmBoule, client, announcer};
+  }
 
   RunState Run() const {
     const std::string caption = btnStart.Caption();

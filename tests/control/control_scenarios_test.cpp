@@ -6,6 +6,7 @@
 #include "decimal_separator.h"
 #include "keyboard.h"
 #include "scenario_window.h"
+#include "shared_run_typing.h"
 #include "utf8_decode.h"
 
 namespace korvane::testing {
@@ -15,6 +16,9 @@ class FakeWindow : public ScenarioWindow {
  public:
   FakeWindow() {
     rig_.box.whileOpen = [this] { Answer(); };
+  }
+  void OpenLink(const std::string& query) override {
+    control::TypeSharedTexts(query, rig_.AllParts(), rig_.control);
   }
   void ClickStart() override { rig_.btnStart.Click(); }
   void ClickReset() override { rig_.btnReset.Click(); }

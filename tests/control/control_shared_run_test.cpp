@@ -5,7 +5,9 @@
 
 #include "address_query.h"
 #include "case_name.h"
+#include "control_fakes.h"
 #include "shared_run.h"
+#include "shared_run_typing.h"
 
 namespace korvane::testing {
 namespace {
@@ -81,6 +83,69 @@ TEST_P(SharedQueries, FillTheFieldsTheyName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedRun, SharedQueries, ::testing::ValuesIn(kQueries), CaseName());
+
+TEST(SharedTextsAsTyped, ComeInTheTabOrder) {
+  Texts texts;
+  for (const control::SharedText& t : control::SharedTextsAsTyped("v2=1&lang=fr&x2=4&m2=3&x1=2"))
+    texts.emplace_back(t.field, t.text);
+  EXPECT_EQ(texts, (Texts{{"edtX1", "2"}, {"edtX2", "4"}, {"edtM2", "3"}, {"edtV2", "1"}}));
+}
+
+// What the window shows behind a box that a link's texts raise.
+struct Behind {
+  std::string box;
+  int column1, column2;
+  bool onTheFloor;
+
+  friend bool operator==(const Behind&, const Behind&) = default;
+  friend void PrintTo(const Behind& b, std::ostream* os) {
+    *os << b.box << " over " << b.column1 << ", " << b.column2
+        << (b.onTheFloor ? " on the floor" : " off the floor");
+  }
+};
+
+struct LinkRow {
+  const char* name;
+  std::string query;
+  std::vector<Behind> boxes;
+  int column1, column2;
+
+  friend void PrintTo(const LinkRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const std::string kAbc = "'abc' is not a valid floating point value.";
+
+const LinkRow kLinks[] = {
+    {"UnreadableX1", "x1=abc", {{kAbc, 100, 500, true}}, 100, 500},
+    {"EmptyX1", "x1=", {{"'' is not a valid floating point value.", 100, 500, true}}, 100, 500},
+    {"UnreadableX2AfterX1", "x2=abc&x1=2", {{kAbc, 200, 500, true}}, 200, 500},
+    // Pasting the text a field holds is an edit all the same: X2's paste places the balls again.
+    {"SameTextIsStillTyped",
+     "x1=abc&x2=5",
+     {{kAbc, 100, 500, true}, {kAbc, 100, 500, true}},
+     100,
+     500},
+    {"MassAndVelocityWaitForStart", "m1=x&v2=y&x2=6", {}, 100, 600},
+};
+
+class LinkTexts : public ::testing::TestWithParam<LinkRow> {};
+
+TEST_P(LinkTexts, ComeAsTypedIntoTheOpenedWindow) {
+  ControlRig rig;
+  std::vector<Behind> behind;
+  rig.box.whileOpen = [&] {
+    const int floor = rig.client.Height() - 100;
+    behind.push_back({rig.box.texts.back(), rig.imgB1.Left(), rig.imgB2.Left(),
+                      rig.imgB1.Top() == floor && rig.imgB2.Top() == floor});
+  };
+  control::TypeSharedTexts(GetParam().query, rig.AllParts(), rig.control);
+  EXPECT_EQ(behind, GetParam().boxes);
+  EXPECT_EQ(rig.imgB1.Left(), GetParam().column1);
+  EXPECT_EQ(rig.imgB2.Left(), GetParam().column2);
+  EXPECT_EQ(rig.Run(), RunState::Idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedRun, LinkTexts, ::testing::ValuesIn(kLinks), CaseName());
 
 TEST(NumberLanguage, IsTheAddresssLangElseFrench) {
   const std::pair<const char*, const char*> rows[] = {

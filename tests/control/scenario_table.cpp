@@ -33,6 +33,15 @@ const Scenario kScenarios[] = {
     {"SharedRunValues",
      "paste X1 0,5; paste M1 2; paste V1 0,07; paste X2 6; paste M2 3; paste V2 -0,02; start; tick 60",
      "3,728", "5,44800000000002", "-0,038", "0,052", 373, 545, RunState::Running, {}, "2", "3"},
+    // A link's texts come as typed into the opened window, in the tab order: the box of an
+    // unreadable X1 stops each placing before ball 2, whatever X2 reads, and ball 1 is placed
+    // before X2 is read. Behind each box both balls stand on the floor.
+    {"LinkWithUnreadableX1", "link x2=6&x1=abc", "abc", "6", "0,1", "-0,03", 100, 500,
+     RunState::Idle, {kAbc, kAbc}},
+    {"LinkWithUnreadableX2", "link x2=abc&x1=2&v1=0,2", "2", "abc", "0,2", "-0,03", 200, 500,
+     RunState::Idle, {kAbc}},
+    {"LinkWithBothUnreadableUntilX1IsMended", "link x1=abc&x2=xyz; paste X1 2", "2", "xyz", "0,1",
+     "-0,03", 200, 500, RunState::Idle, {kAbc, kAbc, "'xyz' is not a valid floating point value."}},
     {"Tick98Ends", "start; tick 98", "-1,04", "9,46000000000002", "-0,06", "0,07", -104, 946,
      RunState::Ended, {}},
     {"NoTickAfterTheEnd", "start; tick 150", "-1,04", "9,46000000000002", "-0,06", "0,07", -104,
@@ -123,6 +132,9 @@ Step ParseStep(std::istringstream& words) {
   if (verb == "whileopen") {
     step = ParseStep(words);
     step.whileBoxOpen = true;
+  } else if (verb == "link") {
+    step.verb = Step::Verb::kLink;
+    words >> step.text;
   } else if (verb == "start") {
     step.verb = Step::Verb::kStart;
   } else if (verb == "reset") {
@@ -212,6 +224,9 @@ void Take(ScenarioWindow& window, const Step& step) {
       break;
     case Step::Verb::kEscape:
       window.AnswerBoxesWithEscape();
+      break;
+    case Step::Verb::kLink:
+      window.OpenLink(step.text);
       break;
   }
 }

@@ -15,18 +15,20 @@ namespace korvane::testing {
 const char* RunStateName(RunState state);
 
 // One step of a script. Steps are separated by ";":
-//   start | reset | tick [n] | paste <field> [text] | resize <width> <height> | notimer |
-//   separator <c> | escape | whileopen <step>
+//   link <query> | start | reset | tick [n] | paste <field> [text] | resize <width> <height> |
+//   notimer | separator <c> | escape | whileopen <step>
+// "link", first if at all: the window is opened from a shared run's address with that query
+// ("x1=abc&x2=6"); the desktop, which takes no address, has its texts typed into it instead.
 // "start" clicks the Start/Stop button whatever its caption; "paste" replaces a field's whole
 // text in one step (an empty text clears it); "notimer": the system has no timer left to give;
 // "separator" is a change of the locale's decimal separator; "escape": every box from now on is
 // answered with Esc instead of OK; "whileopen <step>": that step is taken while the next box is
 // open, before it is answered.
 struct Step {
-  enum class Verb { kStart, kReset, kTick, kPaste, kResize, kNoTimer, kSeparator, kEscape };
+  enum class Verb { kStart, kReset, kTick, kPaste, kResize, kNoTimer, kSeparator, kEscape, kLink };
   Verb verb = Verb::kStart;
   int count = 1;              // tick
-  std::string field, text;    // paste: X1, M1, V1, X2, M2 or V2
+  std::string field, text;    // paste: X1, M1, V1, X2, M2 or V2; link: the query in text
   int width = 0, height = 0;  // resize
   std::string separator;      // separator, as UTF-8
   bool whileBoxOpen = false;
@@ -64,6 +66,8 @@ struct Shown {
 class ScenarioWindow {
  public:
   virtual ~ScenarioWindow() = default;
+  // The opened window takes a shared run's texts (control/shared_run_typing.h).
+  virtual void OpenLink(const std::string& query) = 0;
   virtual void ClickStart() = 0;
   virtual void ClickReset() = 0;
   virtual void Tick(int periods) = 0;  // timer periods: a tick each while the timer is on

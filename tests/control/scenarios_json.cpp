@@ -38,6 +38,8 @@ const char* VerbName(Step::Verb verb) {
       return "separator";
     case Step::Verb::kEscape:
       return "escape";
+    case Step::Verb::kLink:
+      return "link";
   }
   return "";
 }

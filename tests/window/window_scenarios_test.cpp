@@ -6,6 +6,7 @@
 #include "case_name.h"
 #include "decimal_separator.h"
 #include "scenario_window.h"
+#include "shared_run_typing.h"
 #include "window_fixture.h"
 
 namespace korvane::testing {
@@ -16,6 +17,11 @@ class QtWindow : public ScenarioWindow {
   QtWindow(TfrmMain& w, ErrorBoxWatcher& boxes) : w_(w), boxes_(boxes) {
     boxes_.whileOpen = [this] { TakeKeptSteps(); };
     Resize(711, 234);
+  }
+  // The desktop takes no address: the user types the link's texts into the opened window.
+  void OpenLink(const std::string& query) override {
+    for (const control::SharedText& typed : control::SharedTextsAsTyped(query))
+      Paste(typed.field.substr(3), typed.text);  // "edtX1" -> "X1"
   }
   void ClickStart() override { QTest::mouseClick(w_.btnStart, Qt::LeftButton); }
   void ClickReset() override { QTest::mouseClick(w_.btnReset, Qt::LeftButton); }

@@ -181,11 +181,12 @@
     async onRuntimeInitialized() {
       readSeparator();
       const script = document.querySelector('script[src$="korvane.js"]');
-      // The address may give the fields' texts (a run to share); an unreadable position shows
-      // its box as the pictures are first placed, and the window opens once it is answered.
+      // The address may give the fields' texts (a run to share), which the opened window takes as
+      // typed. Wired first, so that a box they show has the page's events going on behind it as
+      // any box has; no event can come before the window exists, which this same task creates.
+      wire();
       const focus = await Module.ccall('korvane_open', 'number', ['string', 'string'],
         [script ? script.getAttribute('src') : 'korvane', location.search], { async: true });
-      wire();
       controls[focus].focus();
       controls[focus].select();
       requestAnimationFrame(() => requestAnimationFrame(() => opened(performance.now())));

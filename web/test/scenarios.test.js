@@ -33,6 +33,11 @@ function perform(page, s) {
     case 'paste': return paste(page, `edt${s.field}`, s.text);
     case 'resize': return resizeClient(page, s.width, s.height);
     case 'separator': return setSeparator(page, s.separator);
+    // The page was opened on the link: it is done once the window is ready, its boxes answered.
+    case 'link': return page.evaluate(async () => {
+      await window.korvane.ready;
+      window.korvane.manualTimer(true);
+    }).then(() => resizeClient(page, 711, 234));
     default: throw new Error(`no step ${s.verb}`);
   }
 }
@@ -77,8 +82,10 @@ async function take(page, run, s) {
 for (const s of scenarios) {
   const skip = s.needsTimerFailure && 'the page\'s interval timer cannot run out, so Start never fails for it';
   test(`scenario ${s.name}`, { skip }, async () => {
-    const page = await ctx.open();
-    await resizeClient(page, 711, 234);
+    // A link is the address the page opens on; its texts may show a box before it is ready.
+    const link = s.steps.find((st) => st.verb === 'link');
+    const page = await ctx.open(link ? { url: `${ctx.url}?${link.text}`, wait: false } : {});
+    if (!link) await resizeClient(page, 711, 234);
     await page.evaluate(() => {
       window.__boxesClosed = 0;
       const box = document.getElementById('errorBox');

@@ -6,6 +6,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
 const { snapshot, step, resizeClient } = require('./window');
+const { leaveScreenshot } = require('./harness');
 
 const ctx = usePage();
 const scenarios = JSON.parse(fs.readFileSync(process.env.KORVANE_SCENARIOS, 'utf8'));
@@ -36,10 +37,39 @@ test('a bad value behaves as typing it would: a position at once, a mass at Star
   await page.click('#errorOk');
   await page.evaluate(() => window.korvane.ready);
   const s = await snapshot(page);
-  // x1 too long and v9 unknown: ignored. Ball 1 placed, ball 2 where the design put it.
-  assert.deepEqual([s.X1, s.X2, s.M1, s.ball1[0], s.ball2[0], s.focus], ['1', 'abc', 'x', 100, 120, 'edtX1']);
+  // x1 too long and v9 unknown: ignored. Ball 1 placed, ball 2 where X2's box stopped it.
+  assert.deepEqual([s.X1, s.X2, s.M1, s.ball1[0], s.ball2[0], s.focus], ['1', 'abc', 'x', 100, 500, 'edtX1']);
   await page.click('#btnStart');
   await page.waitForFunction(() => document.getElementById('errorBox').open);
   assert.equal(await page.evaluate(() => document.getElementById('errorText').textContent),
     "'x' is not a valid floating point value.");
 });
+
+// The window opens complete, both balls on the floor where the design's texts put them, and then
+// takes the link's texts: behind the box of an unreadable position, and after it, they stay there.
+for (const [query, name, x1, x2] of [['x1=abc', 'link-x1', 'abc', '5'], ['x2=abc', 'link-x2', '1', 'abc']]) {
+  test(`?${query}: the box comes over the opened window`, async () => {
+    const page = await ctx.open({ url: 'about:blank', wait: false });
+    // The balls' places the moment the box opens, before the page has laid anything out again.
+    await page.evaluateOnNewDocument(() => document.addEventListener('DOMContentLoaded', () => {
+      const box = document.getElementById('errorBox');
+      const place = (id) => document.getElementById(id).style.transform;
+      new MutationObserver(() => {
+        if (box.open && !window.__atOpening) window.__atOpening = [place('imgB1'), place('imgB2')];
+      }).observe(box, { attributes: true, attributeFilter: ['open'] });
+    }));
+    await page.goto(`${ctx.url}?${query}`, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.getElementById('errorBox').open);
+    const behind = await snapshot(page);
+    const atOpening = await page.evaluate(() => window.__atOpening);
+    await leaveScreenshot(page, `${name}-box`);
+    await page.click('#errorOk');
+    await page.evaluate(() => window.korvane.ready);
+    const after = await snapshot(page);
+    await leaveScreenshot(page, name);
+    const floor = behind.client[1] - 100;
+    assert.deepEqual([behind.ball1, behind.ball2, behind.X1, behind.X2], [[100, floor], [500, floor], x1, x2]);
+    assert.deepEqual(atOpening, [`translate(100px, ${floor}px)`, `translate(500px, ${floor}px)`]);
+    assert.deepEqual([after.ball1, after.ball2, after.boxOpen], [[100, floor], [500, floor], false]);
+  });
+}
