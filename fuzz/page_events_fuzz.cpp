@@ -12,18 +12,9 @@
 #include <string_view>
 
 #include "harness.h"
+#include "page_exports.h"
 #include "page_stand_in.h"
 #include "window_design.h"
-
-extern "C" {
-int korvane_open(const char* programName, const char* query);
-void korvane_read_separator(const char* query);
-void korvane_field_changed(int field, const char* text);
-void korvane_button_clicked(int button);
-void korvane_tick();
-void korvane_resized(int width, int height);
-int korvane_key(int key, int letter, int alt, int ctrl, int meta, int shift, int focused);
-}
 
 namespace korvane::fuzz {
 
@@ -58,7 +49,7 @@ class EventRun {
     page.Reset();
     page.whileBoxOpen = [this] { WhileBoxOpen(); };
     const std::string query = Query();
-    korvane_read_separator(query.c_str());
+    korvane_read_separator(query.data(), static_cast<int>(query.size()));
     page.focused = korvane_open("korvane.js", query.c_str());
     Check();
     while (!Done()) {
@@ -143,7 +134,7 @@ class EventRun {
       }
       case 6: {
         const std::string query = std::string("?lang=") + Pick(kLanguages);
-        korvane_read_separator(query.c_str());
+        korvane_read_separator(query.data(), static_cast<int>(query.size()));
         break;
       }
       case 7:
@@ -183,7 +174,7 @@ class EventRun {
         while (!value.empty() && (static_cast<unsigned char>(value.back()) & 0xC0) == 0x80);
         break;
     }
-    korvane_field_changed(field, value.c_str());
+    korvane_field_changed(field, value.data(), static_cast<int>(value.size()));
   }
 
   // A key goes to the C++ first; what it answers is done, else the browser's own use of it: Enter

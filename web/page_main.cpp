@@ -14,6 +14,7 @@
 #include "decimal_separator.h"
 #include "dom_bridge.h"
 #include "keyboard.h"
+#include "page_exports.h"
 #include "page_parts.h"
 #include "run_control.h"
 #include "shared_run_typing.h"
