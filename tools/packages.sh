@@ -57,10 +57,10 @@ debian=(
 arm64=(cmake make g++-aarch64-linux-gnu qemu-user googletest)
 
 # The page's tests (tools/test-web.sh): Node.js's package manager for the test runner's modules,
-# and the two browsers that drive the page.
+# the two browsers that drive the page, and Brotli for fontTools to read the built WOFF2 files.
 web_tests=(
   "${web[@]}"
-  chromium firefox-esr
+  chromium firefox-esr python3-brotli
 )
 # npm comes with some Node.js builds (the upstream ones); Debian's own nodejs needs the package.
 command -v npm >/dev/null || web_tests+=(npm)

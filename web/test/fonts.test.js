@@ -6,6 +6,7 @@ const fs = require('node:fs');
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
+const { serve } = require('./harness');
 const { paste, step, answerBoxes, settle, runPastImpact, PAST_IMPACT } = require('./window');
 
 const ctx = usePage();
@@ -98,3 +99,36 @@ test('every text the window writes is in the Latin part of its face', async () =
   const bold = (await faces(page)).find((f) => f.weight === '700' && f.part === 'latin').ranges;
   assert.deepEqual(bold, latin);
 });
+
+// A face that fails to load or whose server never answers it: the window opens all the same, in
+// the browser's own face for the texts it cannot show in it, and runs as ever.
+const faults = [
+  { name: 'fails', answer: (res) => res.writeHead(404).end() },
+  { name: 'never answers', answer: () => {} },  // held until the server closes
+];
+for (const { name, answer } of faults) {
+  for (const [face, weight, other] of [['Regular', '400', '700'], ['Bold', '700', '400']]) {
+    test(`the ${face.toLowerCase()} face ${name}: the window opens and runs`, async (t) => {
+      const server = await serve(undefined, (file, req, res) => {
+        if (file !== `/fonts/LiberationSans-${face}.woff2`) return false;
+        answer(res);
+        return true;
+      });
+      t.after(() => server.close());
+      const page = await ctx.browser.newPage();
+      ctx.page = page;
+      // A face still loading holds up the page's load event.
+      await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+      const opened = await page.evaluate(() => Promise.race([
+        window.korvane.ready.then(() => true), new Promise((r) => setTimeout(() => r(false), 10000)),
+      ]));
+      assert.ok(opened, 'the window did not open');
+      await page.evaluate(() => window.korvane.manualTimer(true));
+      assert.deepEqual(await runPastImpact(page), PAST_IMPACT);
+      const status = await page.evaluate(() => Object.fromEntries([...document.fonts]
+        .filter((f) => /U\+20-7E/i.test(f.unicodeRange)).map((f) => [f.weight, f.status])));
+      assert.equal(status[other], 'loaded');
+      assert.notEqual(status[weight], 'loaded');
+    });
+  }
+}

@@ -18,10 +18,12 @@ const types = {
 };
 
 // Serves a folder, siteDir unless told; resolves to { url, close }. Closing drops every
-// connection at once, as a network gone would.
-function serve(dir = siteDir) {
+// connection at once, as a network gone would. intercept(name, req, res), where given, may
+// answer a request itself (a fault of the network or the server) and then returns true.
+function serve(dir = siteDir, intercept = null) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (intercept && intercept(name, req, res)) return;
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404).end();

@@ -4,13 +4,13 @@
 'use strict';
 
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { siteDir, engine, serve, launch, leaveScreenshot } = require('./harness');
+const { siteDir, engine, launch, leaveScreenshot } = require('./harness');
+const { serveCopy, firstVisit } = require('./site_copy');
 const {
   snapshot, step, paste, settle, answerBoxes, PAST_IMPACT, runPastImpact, loadedFaces,
 } = require('./window');
@@ -52,36 +52,9 @@ test('Chromium reports the page installable', { skip: engine !== 'chromium' &&
   assert.deepEqual(installabilityErrors, []);
 });
 
-// The built site copied to a folder the test may change, served by a server the test may stop;
-// both gone after the test.
-async function serveCopy(t) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'korvane-site-'));
-  fs.cpSync(siteDir, dir, { recursive: true });
-  const server = await serve(dir);
-  let open = true;
-  const close = () => { open = false; return server.close(); };
-  t.after(async () => {
-    if (open) await close();
-    fs.rmSync(dir, { recursive: true, force: true });
-  });
-  return { dir, url: server.url, close };
-}
-
-// The first visit, until the worker has kept the files and controls the page (10 s at most).
-async function firstVisit(url) {
-  const page = await ctx.open({ url });
-  const controlled = await page.evaluate(() => Promise.race([
-    navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller || new Promise(
-      (r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }))),
-    new Promise((r) => setTimeout(r, 10000)),
-  ]).then((done) => !!done));
-  assert.ok(controlled, 'no service worker took the page in 10 s');
-  return page;
-}
-
 test('after a first visit, a reload with the server gone shows the window, and a run works', async (t) => {
   const server = await serveCopy(t);
-  const page = await firstVisit(server.url + '?lang=fr-FR');
+  const page = await firstVisit(ctx, server.url + '?lang=fr-FR');
   await server.close();
   await page.reload({ waitUntil: 'load' });
   await page.evaluate(() => window.korvane.ready);
@@ -92,7 +65,7 @@ test('after a first visit, a reload with the server gone shows the window, and a
 
 test('the rest of a face, fetched once for a Cyrillic text, is kept for the next visit without the network', async (t) => {
   const server = await serveCopy(t);
-  const page = await firstVisit(server.url);
+  const page = await firstVisit(ctx, server.url);
   await answerBoxes(page);
   const restLoaded = () => page.evaluate(async () => {
     await document.fonts.ready;
@@ -121,16 +94,22 @@ test('the rest of a face, fetched once for a Cyrillic text, is kept for the next
 test('a build with a file changed names a new cache; the next visit uses it and drops the old', async (t) => {
   const server = await serveCopy(t);
   const { dir } = server;
-  const page = await firstVisit(server.url);
+  const page = await firstVisit(ctx, server.url);
   const before = await page.evaluate(() => caches.keys());
 
-  // What the build does when korvane.css changes: the worker written again from its template.
+  // What the build does when korvane.css changes: the worker written again from its template,
+  // with the build's two lists read back from the worker it wrote. Written so with nothing
+  // changed, it is the build's worker to the byte.
+  const worker = path.join(dir, 'sw.js');
+  const built = fs.readFileSync(worker, 'utf8');
+  const list = (pattern) => JSON.parse(built.match(pattern)[1]).map((f) => path.join(dir, f));
+  const rewrite = () => execFileSync('python3', [path.join(__dirname, '../make_service_worker.py'),
+    path.join(__dirname, '../page/sw.js'), dir, worker, ...list(/const files = (\[[^\]]*\]);/),
+    '--later', ...list(/const later = new Set\((\[[^\]]*\])/)]);
+  rewrite();
+  assert.equal(fs.readFileSync(worker, 'utf8'), built);
   fs.appendFileSync(path.join(dir, 'korvane.css'), '\n#frmMain { background: #010101; }\n');
-  const files = JSON.parse(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8')
-    .match(/const files = (\[.*\]);/)[1]);
-  execFileSync('python3', [path.join(__dirname, '../make_service_worker.py'),
-    path.join(__dirname, '../page/sw.js'), dir, path.join(dir, 'sw.js'),
-    ...files.map((f) => path.join(dir, f))]);
+  rewrite();
 
   await page.evaluate(async () => {
     const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));

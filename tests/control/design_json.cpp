@@ -1,0 +1,72 @@
+// Writes the window's design table as JSON, for the page's tests, which hold the page's markup
+// against it.
+//   korvane_design_json > design.json
+#include <cstdio>
+#include <string>
+
+#include "window_design.h"
+
+namespace {
+
+using korvane::control::ControlKind;
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\')
+      out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kLabel:
+      return "label";
+    case ControlKind::kEdit:
+      return "edit";
+    case ControlKind::kButton:
+      return "button";
+    case ControlKind::kPicture:
+      return "picture";
+    case ControlKind::kTimer:
+      return "timer";
+  }
+  return "";
+}
+
+std::string Number(const char* key, int value) {
+  return std::string(",\"") + key + "\":" + std::to_string(value);
+}
+
+}  // namespace
+
+int main() {
+  const auto& w = korvane::control::kWindow;
+  std::string json = "{\"window\":{\"caption\":" + Quoted(w.caption);
+  json += Number("outerWidth", w.outerWidth);
+  json += Number("outerHeight", w.outerHeight);
+  json += Number("fontHeight", w.fontHeight);
+  json += "},\n\"controls\":[";
+  bool first = true;
+  for (const auto& c : korvane::control::kControls) {
+    json += first ? "\n  {\"name\":" : ",\n  {\"name\":";
+    first = false;
+    json += Quoted(c.name);
+    json += ",\"kind\":";
+    json += Quoted(KindName(c.kind));
+    json += Number("left", c.left);
+    json += Number("top", c.top);
+    json += Number("width", c.width);
+    json += Number("height", c.height);
+    json += ",\"text\":";
+    json += Quoted(c.text);
+    json += Number("fontHeight", c.fontHeight);
+    json += c.bold ? ",\"bold\":true" : ",\"bold\":false";
+    json += c.enabled ? ",\"enabled\":true}" : ",\"enabled\":false}";
+  }
+  json += "\n]}\n";
+  std::fputs(json.c_str(), stdout);
+  return 0;
+}
