@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes one number-text harness with libFuzzer: fuzz/run.sh <harness> <seconds> [libFuzzer flags]
-# Harnesses: str_to_float, round_trip, extended_ops, float_to_str. Builds them with Clang, ASan and UBSan (the model too) in
+# Fuzzes one harness with libFuzzer: fuzz/run.sh <harness> <seconds> [libFuzzer flags]
+# Harnesses: str_to_float, round_trip, extended_ops, float_to_str, key_rule. Builds them with Clang, ASan and UBSan (the model too) in
 # build-fuzz/ (or $KORVANE_FUZZ_BUILD_DIR), fuzzes a scratch copy of fuzz/corpus/<harness>/ and
 # prints the executions and any findings; crash inputs are kept in fuzz/artifacts/<harness>/.
 # $KORVANE_FUZZ_CMAKE_ARGS adds configure arguments, e.g. to leave out a check whose finding is
 # already known: -DCMAKE_CXX_FLAGS=-fno-sanitize-address-use-after-scope (with its own build dir).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage="usage: fuzz/run.sh <str_to_float|round_trip|extended_ops|float_to_str> <seconds> [libFuzzer flags]"
+usage="usage: fuzz/run.sh <str_to_float|round_trip|extended_ops|float_to_str|key_rule> <seconds> [libFuzzer flags]"
 harness="${1:?$usage}"
 seconds="${2:?$usage}"
 shift 2
@@ -16,6 +16,7 @@ case "$harness" in
   round_trip) options=(-max_len=8) ;;
   extended_ops) options=(-max_len=37) ;;
   float_to_str) options=(-max_len=11) ;;
+  key_rule) options=(-max_len=512) ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 
