@@ -176,6 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case Kind::kAnswerBox:
         window.AnswerBox();
         break;
+      case Kind::kIgnore:
+        break;
       case Kind::kNone:
         // A focused button clicks itself on Enter and Space, as the front ends' buttons do.
         if (!window.boxOpen && plain && (key.key == Key::kEnter || key.key == Key::kSpace) &&

@@ -80,7 +80,8 @@ struct PageWindow {
 
 std::unique_ptr<PageWindow> window;
 
-// What korvane_key answers: the kind of action times 100 plus the control's index, or -1.
+// What korvane_key answers: the kind of action times 100 plus the control's index, or -1 (400:
+// nothing, and the browser's own use of the key prevented).
 int Encoded(const korvane::control::KeyAction& action) {
   using Kind = korvane::control::KeyAction::Kind;
   switch (action.kind) {
@@ -92,6 +93,8 @@ int Encoded(const korvane::control::KeyAction& action) {
       return 200 + ControlIndex(action.control);
     case Kind::kAnswerBox:
       return 300;
+    case Kind::kIgnore:
+      return 400;
   }
   return -1;
 }

@@ -51,6 +51,8 @@ std::string KindName(Kind kind) {
       return "the focus to";
     case Kind::kAnswerBox:
       return "the box answered";
+    case Kind::kIgnore:
+      return "the key kept from the controls";
   }
   return "?";
 }
@@ -135,7 +137,10 @@ std::vector<std::string> BrokenKeyProperties(const control::KeyPress& key, const
                Enabled(action.control, world.buttons),
            "the focus goes only to an enabled control of the tab order");
   if (command)
-    expect(action.kind == Kind::kNone, "a Ctrl or Meta (Cmd) combination clicks and moves nothing");
+    expect(action.kind == Kind::kNone || action.kind == Kind::kIgnore,
+           "a Ctrl or Meta (Cmd) combination clicks and moves nothing");
+  if (action.kind == Kind::kIgnore)
+    expect(action.control.empty(), "an ignored key names no control");
 
   switch (key.key) {
     case Key::kLetter: {
@@ -164,8 +169,13 @@ std::vector<std::string> BrokenKeyProperties(const control::KeyPress& key, const
       break;
     case Key::kEnter:
     case Key::kSpace:
-      // The focused control's own: a button clicks itself, a field takes no Enter.
-      expect(action.kind == Kind::kNone, "Enter and Space are the focused control's");
+      // The focused control's own: a button clicks itself, a field takes no Enter. With Alt,
+      // Ctrl or Meta the button must not: the front end is told to keep it from them.
+      if (plain)
+        expect(action.kind == Kind::kNone, "Enter and Space alone are the focused control's");
+      else
+        expect(action.kind == Kind::kIgnore,
+               "Enter and Space with Alt, Ctrl or Meta click nothing");
       break;
     case Key::kEscape:
       expect(action.kind == Kind::kNone, "no cancel button: Esc clicks nothing");
