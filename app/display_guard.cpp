@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,17 +33,19 @@ QByteArray Variable(const char* name) {
 }
 
 [[noreturn]] void CannotOpenDisplay(const QString& fatal_text) {
-  // Qt's first warning names the cause ("could not connect to display", "Could not find the Qt
-  // platform plugin ..."); the fatal message only says that it gave up.
-  QString reason = fatal_text.section(QLatin1Char('\n'), 0, 0);
+  // Qt's warnings name the causes, one for each plugin it tried, in order ("Could not find the
+  // Qt platform plugin "wayland" in """, then "could not connect to display"): in a Wayland
+  // session Wayland's comes first and X11's after it. The fatal message only says that it gave
+  // up, so it stands in only when Qt said nothing else.
+  QStringList causes;
   for (const HeldMessage& message : held) {
-    if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
-      reason = message.text;
-      break;
-    }
+    if (message.type == QtWarningMsg || message.type == QtCriticalMsg)
+      causes << message.text.simplified();
   }
-  const QByteArray line = "korvane: cannot open a display: " + reason.trimmed().toLocal8Bit() +
-                          " (" + Variable("DISPLAY") + ", " + Variable("WAYLAND_DISPLAY") + ", " +
+  const QString reason =
+      causes.isEmpty() ? fatal_text.section(QLatin1Char('\n'), 0, 0).trimmed() : causes.join("; ");
+  const QByteArray line = "korvane: cannot open a display: " + reason.toLocal8Bit() + " (" +
+                          Variable("DISPLAY") + ", " + Variable("WAYLAND_DISPLAY") + ", " +
                           Variable("QT_QPA_PLATFORM") + ")\n";
   std::fputs(line.constData(), stderr);
   // Qt is half built: no static destructor or exit handler may run over it.
