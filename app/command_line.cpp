@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "qt_options.h"
+
 namespace app {
 
 namespace {
@@ -24,7 +26,7 @@ constexpr std::string_view kUsage =
     "Window system: QT_QPA_PLATFORM or -platform (xcb, wayland, offscreen, ...).\n"
     "\n"
     "Exit status: 0 once the window is closed, 1 when no display can be opened,\n"
-    "2 for an argument the program does not know.\n";
+    "2 for an argument the program does not know or a Qt option without its value.\n";
 
 }  // namespace
 
@@ -43,12 +45,23 @@ std::optional<int> AnswerInformationOption(int argc, char* argv[]) {
   return std::nullopt;
 }
 
-std::optional<int> RefuseLeftoverArguments(int argc, char* argv[]) {
-  if (argc < 2)
-    return std::nullopt;
-  std::fprintf(stderr, "korvane: unknown argument '%s' (korvane --help lists the options)\n",
-               argv[1]);
-  return kUsageError;
+std::optional<int> RefuseUnknownArguments(int argc, char* argv[]) {
+  for (int i = 1; i < argc;) {
+    const int length = QtOptionLength(argc, argv, i);
+    if (length > 0) {
+      i += length;
+      continue;
+    }
+    if (length < 0)
+      std::fprintf(stderr,
+                   "korvane: option '%s' needs a value (korvane --help lists the options)\n",
+                   argv[i]);
+    else
+      std::fprintf(stderr, "korvane: unknown argument '%s' (korvane --help lists the options)\n",
+                   argv[i]);
+    return kUsageError;
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

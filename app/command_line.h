@@ -1,5 +1,5 @@
-// The program's own options, read around the construction of the application object: --help
-// and --version before it (they need no display), and after it, whatever Qt did not take.
+// The program's own options, read before the application object is built: --help, --version
+// and a usage error need no display.
 #pragma once
 
 #include <optional>
@@ -10,9 +10,9 @@ namespace app {
 // them in argv decides. Returns the exit status when one was given, nothing otherwise.
 std::optional<int> AnswerInformationOption(int argc, char* argv[]);
 
-// What is left in argv once QApplication has taken Qt's own options (-platform, -style, ...):
-// the program takes no arguments, so anything left is refused with one line on standard error.
-// Returns the exit status (2) when an argument is left, nothing otherwise.
-std::optional<int> RefuseLeftoverArguments(int argc, char* argv[]);
+// The program takes no arguments of its own beyond those, only Qt's options (qt_options.h):
+// the first argument that is neither, or a Qt option whose value is missing, is refused with one
+// line on standard error. Returns the exit status (2) then, nothing when every argument is known.
+std::optional<int> RefuseUnknownArguments(int argc, char* argv[]);
 
 }  // namespace app

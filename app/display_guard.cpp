@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,17 +40,19 @@ QByteArray WindowSystemVariables() {
 }
 
 [[noreturn]] void CannotOpenDisplay(const QString& fatal_text) {
-  // Qt's first warning names the cause ("could not connect to display", "Could not find the Qt
-  // platform plugin ..."); the fatal message only says that it gave up.
-  QString reason = fatal_text.section(QLatin1Char('\n'), 0, 0);
+  // Qt's warnings name the causes, one for each plugin it tried, in order ("Could not find the
+  // Qt platform plugin "wayland" in """, then "could not connect to display"): in a Wayland
+  // session Wayland's comes first and X11's after it. The fatal message only says that it gave
+  // up, so it stands in only when Qt said nothing else.
+  QStringList causes;
   for (const HeldMessage& message : held) {
-    if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
-      reason = message.text;
-      break;
-    }
+    if (message.type == QtWarningMsg || message.type == QtCriticalMsg)
+      causes << message.text.simplified();
   }
-  const QByteArray line = "korvane: cannot open a display: " + reason.trimmed().toLocal8Bit() +
-                          WindowSystemVariables() + "\n";
+  const QString reason =
+      causes.isEmpty() ? fatal_text.section(QLatin1Char('\n'), 0, 0).trimmed() : causes.join("; ");
+  const QByteArray line =
+      "korvane: cannot open a display: " + reason.toLocal8Bit() + WindowSystemVariables() + "\n";
   std::fputs(line.constData(), stderr);
   // Qt is half built: no static destructor or exit handler may run over it.
   std::_Exit(kNoDisplay);

@@ -11,9 +11,10 @@
 namespace app {
 
 // Constructed just before QApplication, destroyed (or Release()d) just after. Meanwhile Qt's
-// messages are held back: a fatal one prints "korvane: cannot open a display: <what Qt said
-// first> (<the variables that choose the window system>)" on standard error and ends the
-// process with status 1. Afterwards the held messages are printed as Qt would have printed them.
+// messages are held back: a fatal one prints "korvane: cannot open a display: <each warning Qt
+// gave, in order, joined by "; "> (<the variables that choose the window system>)" on standard
+// error and ends the process with status 1. Afterwards the held messages are printed as Qt would
+// have printed them.
 class DisplayGuard {
  public:
   DisplayGuard();

@@ -85,6 +85,12 @@ KeyAction ActionForKey(const KeyPress& key, std::string_view focused, bool boxOp
       return NextInTabOrder(focused, key.shift, buttons);
     case Key::kLetter:
       return ClickByMnemonic(key, focused, buttons);
+    case Key::kEnter:
+    case Key::kSpace:
+      // A button would click on them whatever the modifiers.
+      if (key.alt || key.ctrl || key.meta)
+        return {KeyAction::Kind::kIgnore, ""};
+      return {};
     default:
       return {};
   }

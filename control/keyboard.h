@@ -1,13 +1,16 @@
 // What a key does in the window, decided once for both front ends: a button's mnemonic (the
 // letter after "&" in its caption) clicks it with Alt anywhere, and alone where the focus is not
 // in an edit field (a letter there is typed); only an enabled button answers. Tab and Shift+Tab
-// move the focus along the tab order, wrapping around and skipping a disabled button. Neither
-// button is a default or cancel button, so Enter in a field and Esc do nothing. While an error
-// box is open the window takes no keys: Esc, like OK, answers the box, and Tab and Shift+Tab stay
-// in the box, whose one button, OK, keeps the focus.
+// move the focus along the tab order, wrapping around and skipping a disabled button. Enter and
+// Space are the focused control's: a button clicks itself. Neither button is a default or cancel
+// button, so Enter in a field and Esc do nothing. A combination with Ctrl or Meta (Cmd) belongs
+// to the system and the desktop: it clicks nothing and moves nothing, and with Alt neither do
+// Tab, Enter and Space (Alt+Space is the window menu's). While an error box is open the window
+// takes no keys: Esc, like OK, answers the box, and Tab and Shift+Tab stay in the box, whose one
+// button, OK, keeps the focus.
 //
-// The Qt window gets Tab and Alt+letter from Qt, which follows the same design (the tab order of
-// window_design.h, the mnemonic of each caption); the page asks here for every key.
+// The Qt window gets Alt+letter from Qt, which follows the same design (the mnemonic of each
+// caption), and asks here for Tab, Enter and Space; the page asks here for every key.
 #pragma once
 
 #include <string>
@@ -26,9 +29,11 @@ struct KeyPress {
 };
 
 struct KeyAction {
-  enum class Kind { kNone, kClick, kFocus, kAnswerBox, kFocusBoxButton };
-  Kind kind = Kind::kNone;  // kNone: the key is the front end's (typed, or its own use)
-  std::string control;      // the button to click, or the control to focus
+  enum class Kind { kNone, kClick, kFocus, kAnswerBox, kFocusBoxButton, kIgnore };
+  // kNone: the key is the front end's (typed, a button's own click, the system's shortcut);
+  // kIgnore: it does nothing, and the front end keeps its controls from using it.
+  Kind kind = Kind::kNone;
+  std::string control;  // the button to click, or the control to focus
 };
 
 // The buttons as the key sees them, by their names in the window.

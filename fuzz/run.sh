@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Fuzzes one harness with libFuzzer: fuzz/run.sh <harness> <seconds> [libFuzzer flags]
 # Harnesses: str_to_float, round_trip, separator_choice, extended_ops, float_to_str (the number
-# texts), address_query, shared_run, number_language, utf8_decode (the page's address) and
-# page_events (the page's C++ entry points). Builds them with Clang, ASan and UBSan (the model
-# too) in build-fuzz/ (or $KORVANE_FUZZ_BUILD_DIR), fuzzes a scratch copy of
+# texts), address_query, shared_run, number_language, utf8_decode (the page's address),
+# page_events (the page's C++ entry points) and key_rule. Builds them with Clang, ASan and UBSan
+# (the model too) in build-fuzz/ (or $KORVANE_FUZZ_BUILD_DIR), fuzzes a scratch copy of
 # fuzz/corpus/<harness>/ and
 # prints the executions and any findings; crash inputs are kept in fuzz/artifacts/<harness>/.
 # $KORVANE_FUZZ_CMAKE_ARGS adds configure arguments, e.g. to leave out a check whose finding is
 # already known: -DCMAKE_CXX_FLAGS=-fno-sanitize-address-use-after-scope (with its own build dir).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage="usage: fuzz/run.sh <harness> <seconds> [libFuzzer flags] (harnesses: str_to_float round_trip separator_choice extended_ops float_to_str address_query shared_run number_language utf8_decode page_events)"
+usage="usage: fuzz/run.sh <harness> <seconds> [libFuzzer flags] (harnesses: str_to_float round_trip separator_choice extended_ops float_to_str address_query shared_run number_language utf8_decode page_events key_rule)"
 harness="${1:?$usage}"
 seconds="${2:?$usage}"
 shift 2
@@ -23,6 +23,7 @@ case "$harness" in
   address_query | shared_run | number_language) options=(-max_len=1024 -dict=fuzz/address.dict) ;;
   utf8_decode) options=(-max_len=64) ;;
   page_events) options=(-max_len=2048) ;;
+  key_rule) options=(-max_len=512) ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 

@@ -14,6 +14,7 @@
 #include "push_button.h"
 #include "qt_front_end.h"
 #include "window_design.h"
+#include "window_keys.h"
 #include "window_place.h"
 
 namespace {
@@ -115,6 +116,7 @@ TfrmMain::TfrmMain() {
       ui::QtControls{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2,
                      tmBoule, this},
       State);
+  ui::InstallWindowKeys(*this, frontEnd_->btnStart, frontEnd_->btnReset);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -231,20 +233,9 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
 // itself; in an edit field the letter is typed and never reaches here. Alt with a letter comes
 // here too when Qt's own mnemonic shortcut did not take it.
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
-  korvane::control::KeyPress key;
-  if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-    key.key = korvane::control::Key::kLetter;
-    key.letter = static_cast<char32_t>(U'A' + (event->key() - Qt::Key_A));
-  }
-  const Qt::KeyboardModifiers mods = event->modifiers();
-  key.alt = mods & Qt::AltModifier;
-  key.ctrl = mods & Qt::ControlModifier;
-  key.meta = mods & Qt::MetaModifier;
-  key.shift = mods & Qt::ShiftModifier;
-  const QWidget* focused = focusWidget();
-  const korvane::control::KeyAction action = korvane::control::ActionForKey(
-      key, focused && focused != this ? focused->objectName().toStdString() : std::string(), false,
-      {frontEnd_->btnStart, frontEnd_->btnReset});
+  const korvane::control::KeyAction action =
+      korvane::control::ActionForKey(ui::KeyPressOf(*event), ui::FocusedControl(*this), false,
+                                     {frontEnd_->btnStart, frontEnd_->btnReset});
   if (action.kind == korvane::control::KeyAction::Kind::kClick) {
     Find<QPushButton>(action.control.c_str())->click();
     return;

@@ -84,7 +84,8 @@ struct PageWindow {
 
 std::unique_ptr<PageWindow> window;
 
-// What korvane_key answers: the kind of action times 100 plus the control's index, or -1.
+// What korvane_key answers: the kind of action times 100 plus the control's index, or -1 (400:
+// the focus back on the box's OK; 500: nothing, and the browser's own use of the key prevented).
 int Encoded(const korvane::control::KeyAction& action) {
   using Kind = korvane::control::KeyAction::Kind;
   switch (action.kind) {
@@ -98,6 +99,8 @@ int Encoded(const korvane::control::KeyAction& action) {
       return 300;
     case Kind::kFocusBoxButton:
       return 400;
+    case Kind::kIgnore:
+      return 500;
   }
   return -1;
 }

@@ -29,10 +29,10 @@ add_test(NAME packaging_metainfo_validate_tree
 set_tests_properties(packaging_layout packaging_app_id packaging_desktop_file_validate
   packaging_metainfo_validate packaging_metainfo_validate_tree
   PROPERTIES FIXTURES_REQUIRED korvane_stage)
-# desktop-file-validate fails only on errors; its warnings are faults here too. Its hints are
-# advice and pass (Education and Science are both main categories, and both are wanted).
+# desktop-file-validate fails only on errors; its warnings and hints are faults here too (two
+# main categories, say, list the program twice in some menus).
 set_tests_properties(packaging_desktop_file_validate
-  PROPERTIES FAIL_REGULAR_EXPRESSION "error: |warning: ")
+  PROPERTIES FAIL_REGULAR_EXPRESSION "error: |warning: |hint: ")
 
 # The manual page as man formats it: groff's warnings (bad requests, lines too long to fill)
 # are faults. man-db comes from tools/install-deps.sh.

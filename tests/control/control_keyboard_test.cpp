@@ -5,6 +5,7 @@
 
 #include "case_name.h"
 #include "control_fakes.h"
+#include "key_properties.h"
 #include "keyboard.h"
 
 namespace korvane::testing {
@@ -49,6 +50,8 @@ const KeyRow kKeys[] = {
     {"ShiftTabWrapsToTheLast", Tab(true), "edtX1", "&Start", true, true, false, Kind::kFocus, "btnReset"},
     {"ShiftTabSkipsADisabledStart", Tab(true), "btnReset", "&Start", false, true, false, Kind::kFocus, "edtV2"},
     {"TabFromTheWindowEntersAtX1", Tab(), "", "&Start", false, true, false, Kind::kFocus, "edtX1"},
+    {"ShiftTabFromTheWindowAfterTheEndEntersAtReset", Tab(true), "", "&Start", false, true, false, Kind::kFocus, "btnReset"},
+    {"ShiftTabFromTheWindowWhileIdleSkipsReset", Tab(true), "", "&Start", true, false, false, Kind::kFocus, "btnStart"},
     {"EnterInAFieldClicksNothing", {Key::kEnter}, "edtX1", "&Start", true, false, false, Kind::kNone, ""},
     {"EscapeClicksNothing", {Key::kEscape}, "btnStart", "&Start", true, false, false, Kind::kNone, ""},
     {"NoKeyReachesTheWindowUnderABox", Letter('S', true), "edtX1", "&Start", true, false, true, Kind::kNone, ""},
@@ -72,6 +75,41 @@ TEST_P(Keys, DoWhatTheWindowDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, Keys, ::testing::ValuesIn(kKeys), CaseName());
+
+// Every key the rule tells apart, with every modifier, in every run state, from every place the
+// focus can be (never a disabled button: the focus leaves it), with and without a box.
+TEST(Keyboard, EveryKeyInEveryStateDoesWhatTheWindowMust) {
+  std::vector<control::KeyPress> keys = {
+      {Key::kTab}, {Key::kEscape}, {Key::kEnter}, {Key::kSpace}, {Key::kOther}};
+  for (char32_t letter = U'A'; letter <= U'Z'; ++letter)
+    keys.push_back({Key::kLetter, letter});
+  std::vector<std::string> focuses(std::begin(kDesignTabOrder), std::end(kDesignTabOrder));
+  focuses.push_back("");
+  std::vector<std::string> broken;
+  for (const ButtonsState& state : kRunStates) {
+    FakeButton start(state.startCaption, state.startEnabled), reset("&Reset", state.resetEnabled);
+    for (const std::string& focused : focuses) {
+      if ((focused == "btnStart" && !state.startEnabled) ||
+          (focused == "btnReset" && !state.resetEnabled))
+        continue;
+      for (const bool boxOpen : {false, true}) {
+        const KeyWorld world{state, focused, boxOpen};
+        for (const control::KeyPress& bare : keys) {
+          for (int modifiers = 0; modifiers < 16; ++modifiers) {
+            const control::KeyPress key = WithModifiers(bare, modifiers);
+            const KeyAction action = control::ActionForKey(key, focused, boxOpen, {start, reset});
+            for (std::string& line : BrokenKeyProperties(key, world, action))
+              broken.push_back(std::move(line));
+          }
+        }
+      }
+    }
+  }
+  // A handful is enough to see the fault.
+  if (broken.size() > 8)
+    broken.resize(8);
+  EXPECT_EQ(broken, std::vector<std::string>{});
+}
 
 TEST(Keyboard, MnemonicIsTheLetterAfterTheAmpersandInUpperCase) {
   EXPECT_EQ(control::MnemonicOf("&Start"), U'S');

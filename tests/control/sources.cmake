@@ -10,5 +10,6 @@ set(korvane_control_test_sources
   ${korvane_control_tests_dir}/control_trap_test.cpp
   ${korvane_control_tests_dir}/control_text_rules_test.cpp
   ${korvane_control_tests_dir}/control_keyboard_test.cpp
+  ${korvane_control_tests_dir}/key_properties.cpp
   ${korvane_control_tests_dir}/control_announce_test.cpp
   ${korvane_control_tests_dir}/control_shared_run_test.cpp)

@@ -103,6 +103,20 @@ test('Enter and Space click the focused button; Enter and Esc in a field click n
   assert.equal((await snapshot(page)).run, 'Paused');
 });
 
+test('Enter and Space with Alt, Ctrl or Meta click nothing, nor does Ctrl or Meta with S', async () => {
+  const page = await ctx.open();
+  await page.focus('#btnStart');
+  for (const modifier of ['Alt', 'Control', 'Meta']) {
+    for (const key of [enterKeys[0], ' ', ...(modifier === 'Alt' ? [] : ['KeyS'])]) {
+      await page.keyboard.down(modifier);
+      await page.keyboard.press(key);
+      await page.keyboard.up(modifier);
+      const s = await snapshot(page);
+      assert.deepEqual([s.run, s.focus], ['Idle', 'btnStart'], `${modifier}+${key}`);
+    }
+  }
+});
+
 test('a run that ends with the focus on Start leaves it on the window, where R resets', async () => {
   const page = await ctx.open();
   await paste(page, 'edtX1', '-5');
