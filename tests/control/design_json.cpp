@@ -4,21 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "json_string.h"
 #include "window_design.h"
 
 namespace {
 
 using korvane::control::ControlKind;
-
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\')
-      out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
+using korvane::testing::JsonString;
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
@@ -44,7 +36,7 @@ std::string Number(const char* key, int value) {
 
 int main() {
   const auto& w = korvane::control::kWindow;
-  std::string json = "{\"window\":{\"caption\":" + Quoted(w.caption);
+  std::string json = "{\"window\":{\"caption\":" + JsonString(w.caption);
   json += Number("outerWidth", w.outerWidth);
   json += Number("outerHeight", w.outerHeight);
   json += Number("fontHeight", w.fontHeight);
@@ -53,15 +45,15 @@ int main() {
   for (const auto& c : korvane::control::kControls) {
     json += first ? "\n  {\"name\":" : ",\n  {\"name\":";
     first = false;
-    json += Quoted(c.name);
+    json += JsonString(c.name);
     json += ",\"kind\":";
-    json += Quoted(KindName(c.kind));
+    json += JsonString(KindName(c.kind));
     json += Number("left", c.left);
     json += Number("top", c.top);
     json += Number("width", c.width);
     json += Number("height", c.height);
     json += ",\"text\":";
-    json += Quoted(c.text);
+    json += JsonString(c.text);
     json += Number("fontHeight", c.fontHeight);
     json += c.bold ? ",\"bold\":true" : ",\"bold\":false";
     json += c.enabled ? ",\"enabled\":true}" : ",\"enabled\":false}";

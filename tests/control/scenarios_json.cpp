@@ -4,21 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "json_string.h"
 #include "scenario_window.h"
 
 namespace {
 
+using korvane::testing::JsonString;
 using korvane::testing::Step;
-
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\')
-      out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
 
 const char* VerbName(Step::Verb verb) {
   switch (verb) {
@@ -47,19 +39,19 @@ const char* VerbName(Step::Verb verb) {
 // Appended piece by piece: GCC 12 at -O3 sees a false overlap in long chains of "+".
 std::string StepJson(const Step& s) {
   std::string json = "{\"verb\":";
-  json += Quoted(VerbName(s.verb));
+  json += JsonString(VerbName(s.verb));
   json += ",\"count\":";
   json += std::to_string(s.count);
   json += ",\"field\":";
-  json += Quoted(s.field);
+  json += JsonString(s.field);
   json += ",\"text\":";
-  json += Quoted(s.text);
+  json += JsonString(s.text);
   json += ",\"width\":";
   json += std::to_string(s.width);
   json += ",\"height\":";
   json += std::to_string(s.height);
   json += ",\"separator\":";
-  json += Quoted(s.separator);
+  json += JsonString(s.separator);
   json += ",\"whileBoxOpen\":";
   json += s.whileBoxOpen ? "true}" : "false}";
   return json;
@@ -80,7 +72,7 @@ int main() {
   for (const korvane::testing::Scenario& s : korvane::testing::Scenarios()) {
     json += first ? "  {\"name\":" : ",\n  {\"name\":";
     first = false;
-    json += Quoted(s.name);
+    json += JsonString(s.name);
     std::string steps = "[";
     for (const Step& step : korvane::testing::ParseScript(s.script)) {
       if (steps.size() > 1)
@@ -88,20 +80,20 @@ int main() {
       steps += StepJson(step);
     }
     Append(json, "steps", steps + "]");
-    Append(json, "x1", Quoted(s.x1));
-    Append(json, "x2", Quoted(s.x2));
-    Append(json, "v1", Quoted(s.v1));
-    Append(json, "v2", Quoted(s.v2));
-    Append(json, "m1", Quoted(s.m1));
-    Append(json, "m2", Quoted(s.m2));
+    Append(json, "x1", JsonString(s.x1));
+    Append(json, "x2", JsonString(s.x2));
+    Append(json, "v1", JsonString(s.v1));
+    Append(json, "v2", JsonString(s.v2));
+    Append(json, "m1", JsonString(s.m1));
+    Append(json, "m2", JsonString(s.m2));
     Append(json, "column1", std::to_string(s.column1));
     Append(json, "column2", std::to_string(s.column2));
-    Append(json, "run", Quoted(korvane::testing::RunStateName(s.run)));
+    Append(json, "run", JsonString(korvane::testing::RunStateName(s.run)));
     std::string boxes = "[";
     for (const std::string& box : s.boxes) {
       if (boxes.size() > 1)
         boxes += ",";
-      boxes += Quoted(box);
+      boxes += JsonString(box);
     }
     Append(json, "boxes", boxes + "]");
     Append(json, "needsTimerFailure", s.needsTimerFailure ? "true" : "false");
