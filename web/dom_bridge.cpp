@@ -11,6 +11,7 @@ EM_JS(char*, js_field_text, (int field), {
   const text = Module.korvanePage.fieldText(field);
   const size = lengthBytesUTF8(text) + 1;
   const out = _malloc(size);
+  if (!out) throw new RangeError('no memory for a field text of ' + size + ' bytes');
   stringToUTF8(text, out, size);
   return out;
 });
@@ -36,6 +37,7 @@ EM_JS(char*, js_separator_of, (const char* language), {
   if (separator === null) return 0;
   const size = lengthBytesUTF8(separator) + 1;
   const out = _malloc(size);
+  if (!out) throw new RangeError('no memory for a separator');
   stringToUTF8(separator, out, size);
   return out;
 });
