@@ -20,7 +20,7 @@ const types = {
 // Serves a folder, siteDir unless told; resolves to { url, close }. Closing drops every
 // connection at once, as a network gone would.
 function serve(dir = siteDir) {
-  const server = http.createServer((req, res) => {
+  const server = http.createServer({ maxHeaderSize: 4 << 20 }, (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
