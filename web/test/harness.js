@@ -18,7 +18,7 @@ const types = {
 };
 
 // Serves a folder, siteDir unless told; resolves to { url, close }. Closing drops every
-// connection at once, as a network gone would.
+// connection at once, as a network gone would. It takes an address as long as a browser sends.
 function serve(dir = siteDir) {
   const server = http.createServer({ maxHeaderSize: 4 << 20 }, (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -45,7 +45,11 @@ async function launchFirefox({ lang, prefs }) {
     browser: 'firefox',
     executablePath: process.env.KORVANE_FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
-    extraPrefsFirefox: { 'intl.accept_languages': lang, 'intl.locale.requested': lang, ...prefs },
+    extraPrefsFirefox: {
+      'intl.accept_languages': lang, 'intl.locale.requested': lang,
+      // Addresses of Chromium's longest (2 MB) and more, where Firefox would stop at 1 MB.
+      'network.standard-url.max-length': 4 * 1024 * 1024, ...prefs,
+    },
   });
   return { browser, close: () => browser.close() };
 }
