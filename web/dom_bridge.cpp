@@ -7,24 +7,24 @@
 namespace {
 
 // Texts cross with their size in bytes, never up to a NUL: a field may hold one ("?x1=a%00b").
-// Each is decoded whole by the browser's own decoder (the C++ hands it well-formed UTF-8), told
-// to keep a leading byte order mark, which is a character of the text like any other.
+// Each is decoded whole by the page's one TextDecoder (the C++ hands it well-formed UTF-8).
 // clang-format off
 EM_JS(char*, js_field_text, (int field, int* size), {
   const text = Module.korvanePage.fieldText(field);
   const bytes = lengthBytesUTF8(text) + 1;
   const out = _malloc(bytes);
+  if (!out) throw new RangeError('no memory for a field text of ' + bytes + ' bytes');
   stringToUTF8(text, out, bytes);
   HEAP32[size >> 2] = bytes - 1;
   return out;
 });
 EM_JS(void, js_set_field_text, (int field, const char* text, int size), {
   Module.korvanePage.setFieldText(field,
-    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
+    Module.korvanePage.text(HEAPU8.subarray(text, text + size)));
 });
 EM_JS(void, js_set_caption, (int button, const char* caption, int size), {
   Module.korvanePage.setCaption(button,
-    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(caption, caption + size)));
+    Module.korvanePage.text(HEAPU8.subarray(caption, caption + size)));
 });
 EM_JS(void, js_set_enabled, (int button, int enabled), {
   Module.korvanePage.setEnabled(button, enabled !== 0);
@@ -39,23 +39,22 @@ EM_JS(int, js_client_width, (), { return Module.korvanePage.clientWidth(); });
 EM_JS(int, js_client_height, (), { return Module.korvanePage.clientHeight(); });
 EM_JS(char*, js_separator_of, (const char* language, int size), {
   const separator = Module.korvanePage.separatorOf(
-    new TextDecoder('utf-8', { ignoreBOM: true })
-      .decode(HEAPU8.subarray(language, language + size)));
+    Module.korvanePage.text(HEAPU8.subarray(language, language + size)));
   if (separator === null) return 0;
   const bytes = lengthBytesUTF8(separator) + 1;
   const out = _malloc(bytes);
+  if (!out) throw new RangeError('no memory for a separator');
   stringToUTF8(separator, out, bytes);
   return out;
 });
 EM_JS(void, js_announce, (const char* text, int size), {
   Module.korvanePage.announce(
-    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
+    Module.korvanePage.text(HEAPU8.subarray(text, text + size)));
 });
 EM_ASYNC_JS(void, js_show_box, (const char* caption, int captionSize, const char* text, int size), {
   await Module.korvanePage.showBox(
-    new TextDecoder('utf-8', { ignoreBOM: true })
-      .decode(HEAPU8.subarray(caption, caption + captionSize)),
-    new TextDecoder('utf-8', { ignoreBOM: true }).decode(HEAPU8.subarray(text, text + size)));
+    Module.korvanePage.text(HEAPU8.subarray(caption, caption + captionSize)),
+    Module.korvanePage.text(HEAPU8.subarray(text, text + size)));
 });
 // clang-format on
 

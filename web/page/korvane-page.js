@@ -12,25 +12,62 @@
   const indexOf = (element) => (element && element.dataset && element.dataset.control !== undefined
     ? +element.dataset.control : -1);
   const client = $('frmMain');
+  const TEXT_BLOCK = 4096;  // characters (showText)
   const box = $('errorBox');
   const announcer = $('announcer');
-  // A new text node each time, so that the same text told twice is heard twice.
-  const announce = (text) => announcer.replaceChildren(document.createTextNode(text));
+  // New nodes each time, so that the same text told twice is heard twice (showText, below).
+  const announce = (text) => showText(announcer, text);
+
+  // The C++ fails only by a fault of its own (a trap, an abort, an exception let out): what it
+  // holds is then unknown, so the page sends it nothing more, and says so (wasm-check.js).
+  let stopped = false;
+  function stop() {
+    if (stopped) return;
+    stopped = true;
+    page.switchTimer(false);
+    window.korvaneCannotRun('stopped');
+  }
 
   // Each event goes straight into the C++, also while an error box is open: a handler waiting in
   // the box has its stack suspended (Asyncify), and the C++ decides what an event does meanwhile.
   // Calls go to the exports themselves, which return at once when a handler suspends.
   function send(name, ...args) {
-    Module['_' + name](...args);
+    if (stopped) return -1;
+    try {
+      return Module['_' + name](...args);
+    } catch (e) {
+      stop();
+      throw e;
+    }
+  }
+  // An export called through to the end of any box it shows: a promise.
+  async function sendAwaited(name, ...args) {
+    if (stopped) return -1;
+    try {
+      return await Module.ccall(name, 'number', args.map(() => 'number'), args, { async: true });
+    } catch (e) {
+      stop();
+      throw e;
+    }
+  }
+  // A text for the C++, in its heap (a long address or paste would overflow its stack), ended by
+  // a NUL and with its size in bytes without it; the caller frees its bytes.
+  function heapText(text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const bytes = Module._malloc(size);
+    if (!bytes) {
+      stop();
+      throw new RangeError(`no memory for a text of ${size} bytes`);
+    }
+    Module.stringToUTF8(text, bytes, size);
+    return { bytes, size: size - 1 };
   }
   // The text goes last, after any number, and then its size in bytes: a NUL in it is a character.
   function sendText(name, ...args) {
-    const text = args.pop();
-    const size = Module.lengthBytesUTF8(text) + 1;
-    const bytes = Module._malloc(size);
-    Module.stringToUTF8(text, bytes, size);
+    if (stopped) return;
+    const { bytes, size } = heapText(args.pop());
     try {
-      send(name, ...args, bytes, size - 1);  // copied by the C++ before anything can suspend
+      send(name, ...args, bytes, size);  // copied by the C++ before anything can suspend
     } finally {
       Module._free(bytes);
     }
@@ -61,6 +98,28 @@
     send('korvane_tick');
   }
 
+  // A long text (a paste of megabytes, which its box repeats) in blocks, each laid out only once
+  // scrolled into sight: laid out whole it would hold the page for seconds. No block ends inside
+  // a character.
+  function showText(element, text) {
+    if (text.length <= TEXT_BLOCK) {
+      element.replaceChildren(document.createTextNode(text));
+      return;
+    }
+    const blocks = document.createDocumentFragment();
+    for (let i = 0; i < text.length;) {
+      let end = Math.min(i + TEXT_BLOCK, text.length);
+      const last = text.charCodeAt(end - 1);
+      if (last >= 0xd800 && last < 0xdc00) end++;  // the first half of a pair
+      const block = document.createElement('span');
+      block.className = 'block';
+      block.textContent = text.slice(i, end);
+      blocks.append(block);
+      i = end;
+    }
+    element.replaceChildren(blocks);
+  }
+
   // The error box, modal: the rest of the page takes no clicks or keys while it is open.
   let closeBox = null;
   function showBox(caption, text) {
@@ -69,16 +128,21 @@
     // typed after a click on OK would otherwise land nowhere.
     const caret = before && before.tagName === 'INPUT'
       ? [before.selectionStart, before.selectionEnd, before.selectionDirection] : null;
+    // The box takes the focus: the field's selection goes meanwhile, or Chromium would go over
+    // it again at every frame, megabytes of it after a paste, while the box's blocks are drawn.
+    if (before) before.blur();
+    getSelection().removeAllRanges();
     $('errorCaption').textContent = caption;
     // Heard once, as the box's description when it opens; the live region, left inert under the
     // modal box, does not tell it again.
-    $('errorText').textContent = text;
+    showText($('errorText'), text);
     box.showModal();
     $('errorOk').focus();
     return new Promise((resolve) => {
       closeBox = () => {
         closeBox = null;
         box.close();
+        if (stopped) return;  // the handler waiting in it is not to go on
         if (before && before !== document.body) {  // active again, as before
           before.focus();
           if (caret) before.setSelectionRange(...caret);
@@ -89,8 +153,13 @@
   }
   $('errorOk').addEventListener('click', () => closeBox && closeBox());
 
+  // The C++ hands over well-formed UTF-8 with its size; one decoder serves every text, and keeps
+  // a leading byte order mark, a character of the text like any other.
+  const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
+
   // What korvane.js calls, each control named by its index in the design table.
   const page = {
+    text: (bytes) => decoder.decode(bytes),
     fieldText: (i) => controls[i].value,
     setFieldText: (i, text) => { controls[i].value = text; },
     setCaption: (i, caption) => showCaption(controls[i], caption),
@@ -133,7 +202,7 @@
   function askKey(e) {
     const letter = /^Key[A-Z]$/.test(e.code) ? e.code.charCodeAt(3) : 0;
     const key = letter ? 5 : keys[e.key] || 0;
-    return Module._korvane_key(key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey,
+    return send('korvane_key', key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey,
       indexOf(document.activeElement));
   }
   // Every key is asked before the browser takes it; what the C++ answers is done, and the
@@ -158,7 +227,7 @@
   // The dialog's own cancel (Escape, or a platform's back gesture): the C++ says what it does.
   box.addEventListener('cancel', (e) => {
     e.preventDefault();
-    const action = Module._korvane_key(2, 0, false, false, false, false, -1);
+    const action = send('korvane_key', 2, 0, false, false, false, false, -1);
     if (action >= 100) act(action);
   });
 
@@ -184,9 +253,17 @@
       // The address may give the fields' texts (a run to share), which the opened window takes as
       // typed. Wired first, so that a box they show has the page's events going on behind it as
       // any box has; no event can come before the window exists, which this same task creates.
+      const name = heapText(script ? script.getAttribute('src') : 'korvane');
+      const query = heapText(location.search);
       wire();
-      const focus = await Module.ccall('korvane_open', 'number', ['string', 'string'],
-        [script ? script.getAttribute('src') : 'korvane', location.search], { async: true });
+      let focus;
+      try {
+        focus = await sendAwaited('korvane_open', name.bytes, query.bytes);
+      } finally {
+        Module._free(name.bytes);
+        Module._free(query.bytes);
+      }
+      if (stopped) return;
       controls[focus].focus();
       controls[focus].select();
       requestAnimationFrame(() => requestAnimationFrame(() => opened(performance.now())));
@@ -194,8 +271,16 @@
     // The WebAssembly refused before the window opened: the notice of wasm-check.js.
     onAbort() {
       if (!Module.calledRun) window.korvaneCannotRun();
+      else stop();
     },
   };
+  // A handler that goes on after its box was resumed from a promise, so a fault there reaches
+  // none of the page's calls: it is left unhandled, a trap or abort as a RuntimeError and a
+  // C++ exception as the number of its object.
+  window.addEventListener('unhandledrejection', (e) => {
+    const fault = e.reason instanceof WebAssembly.RuntimeError || typeof e.reason === 'number';
+    if (fault && Module.calledRun) stop();
+  });
 
   // For tests and benchmarks: step the timer by hand (each step waits for its tick, box and
   // all), wait for the window.
@@ -203,7 +288,7 @@
     ready,
     manualTimer(on) { manual = on; },
     async step(n = 1) {
-      for (let i = 0; i < n; i++) await Module.ccall('korvane_tick', null, [], [], { async: true });
+      for (let i = 0; i < n && !stopped; i++) await sendAwaited('korvane_tick');
     },
     timerOn: () => interval !== 0,
     delivered: () => delivered,  // ticks the real timer has delivered

@@ -1,10 +1,16 @@
 // Without WebAssembly, or where the browser refuses to run it (a content policy, a locked-down
-// phone), the run control cannot start: say so, and let Start and Reset not look usable.
+// phone), the run control cannot start: say so, and let Start and Reset not look usable. The
+// same for a run control stopped by a fault (the notice "stopped", from korvane-page.js).
 'use strict';
 
-window.korvaneCannotRun = () => {
-  document.getElementById('noWasm').hidden = false;
-  for (const id of ['btnStart', 'btnReset']) document.getElementById(id).disabled = true;
+window.korvaneCannotRun = (notice = 'noWasm') => {
+  document.getElementById(notice).hidden = false;
+  for (const id of ['btnStart', 'btnReset']) {
+    const button = document.getElementById(id);
+    // A focused button hands the focus to the window, as the page's own buttons do.
+    if (document.activeElement === button) document.getElementById('frmMain').focus();
+    button.disabled = true;
+  }
 };
 if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
   window.korvaneCannotRun();

@@ -18,10 +18,11 @@ const types = {
 };
 
 // Serves a folder, siteDir unless told; resolves to { url, close }. Closing drops every
-// connection at once, as a network gone would. intercept(name, req, res), where given, may
-// answer a request itself (a fault of the network or the server) and then returns true.
+// connection at once, as a network gone would. It takes an address as long as a browser sends.
+// intercept(name, req, res), where given, may answer a request itself (a fault of the network or
+// the server) and then returns true.
 function serve(dir = siteDir, intercept = null) {
-  const server = http.createServer((req, res) => {
+  const server = http.createServer({ maxHeaderSize: 4 << 20 }, (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (intercept && intercept(name, req, res)) return;
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -48,7 +49,11 @@ async function launchFirefox({ lang, prefs, screen }) {
     browser: 'firefox',
     executablePath: process.env.KORVANE_FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
-    extraPrefsFirefox: { 'intl.accept_languages': lang, 'intl.locale.requested': lang, ...prefs },
+    extraPrefsFirefox: {
+      'intl.accept_languages': lang, 'intl.locale.requested': lang,
+      // Addresses of Chromium's longest (2 MB) and more, where Firefox would stop at 1 MB.
+      'network.standard-url.max-length': 4 * 1024 * 1024, ...prefs,
+    },
     ...(screen && { env: {
       ...process.env,
       MOZ_HEADLESS_WIDTH: String(screen.width),

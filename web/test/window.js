@@ -8,10 +8,13 @@ function snapshot(page) {
   return page.evaluate((fields) => {
     const $ = (id) => document.getElementById(id);
     const texts = Object.fromEntries(fields.map((f) => [f.slice(3), $(f).value]));
-    // A picture's place: the translation that moves it from the client area's corner.
+    // A picture's place: the translation that moves it from the client area's corner, read by
+    // the browser itself (Chromium writes a million pixels as "1e+06px").
     const place = (id) => {
-      const moved = /translate\((-?\d+)px, (-?\d+)px\)/.exec($(id).style.transform);
-      return moved ? [Number(moved[1]), Number(moved[2])] : [NaN, NaN];
+      const moved = $(id).style.transform;
+      if (!moved) return [NaN, NaN];
+      const matrix = new DOMMatrixReadOnly(moved);
+      return [matrix.m41, matrix.m42];
     };
     const start = $('btnStart'), reset = $('btnReset');
     const caption = start.dataset.caption;
