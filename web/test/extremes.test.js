@@ -134,7 +134,7 @@ function armTrap(callback) {
   target[callback] = () => {
     target[callback] = original;
     try {
-      window.Module._korvane_read_separator(-16);
+      window.Module._korvane_read_separator(-16, 16);  // 16 bytes past the memory's end
     } catch (e) {
       window.__trap = e instanceof WebAssembly.RuntimeError;
       throw e;
