@@ -21,10 +21,14 @@
   // The C++ fails only by a fault of its own (a trap, an abort, an exception let out): what it
   // holds is then unknown, so the page sends it nothing more, and says so (wasm-check.js).
   let stopped = false;
+  // A fault can be reported late (a handler that resumes after its box and traps is known only
+  // from its promise's rejection), and a tick may have opened a box meanwhile: it is closed too,
+  // its handler left waiting, so the notice is all the page shows.
   function stop() {
     if (stopped) return;
     stopped = true;
     page.switchTimer(false);
+    if (closeBox) closeBox();
     window.korvaneCannotRun('stopped');
   }
 
@@ -304,6 +308,8 @@
     .then(() => requestAnimationFrame(() => setTimeout(() => {
       const script = document.createElement('script');
       script.src = 'korvane.js';
+      // No answer, or a wrong one the worker refused: nothing can run, and the page says so.
+      script.onerror = () => window.korvaneCannotRun('notLoaded');
       document.body.append(script);
     })));
 })();

@@ -1,6 +1,7 @@
 // Without WebAssembly, or where the browser refuses to run it (a content policy, a locked-down
 // phone), the run control cannot start: say so, and let Start and Reset not look usable. The
-// same for a run control stopped by a fault (the notice "stopped", from korvane-page.js).
+// same for a run control stopped by a fault (the notice "stopped", from korvane-page.js) and for
+// a korvane.js that could not be had (the notice "notLoaded").
 'use strict';
 
 window.korvaneCannotRun = (notice = 'noWasm') => {
