@@ -1,23 +1,23 @@
 // The number texts' one way to a back-end's shortcuts: extended.cpp, float_to_str.cpp and
 // str_to_float.cpp ask here, and take their general path wherever the answer is false, "not
-// here". The integer back-end answers from a value's parts, inline (extended/integer_shortcuts.h);
-// the references answer "not here" to every question (extended/no_shortcuts.h), so the
-// comparison tests hold the shortcuts against the general path.
+// here" (what each question means: extended/shortcut_contract.h). The integer back-end answers
+// from a value's parts, inline (extended/integer_shortcuts.h); the references, whose Shortcuts
+// come with their own headers (extended.h), answer "not here" to every question
+// (extended/no_shortcuts.h), so the comparison tests hold the shortcuts against the general path.
 #pragma once
 
-#include <cstdint>
-
 #include "extended.h"
+#include "extended/shortcut_contract.h"
+
+// Only the chosen back-end's: a reference build compiles none of the integer back-end's tables.
+#if !defined(KORVANE_EXTENDED_MPFR) && !defined(KORVANE_EXTENDED_X87)
 #include "extended/integer_shortcuts.h"
+#endif
 
 namespace korvane {
 
-// static bool Scaled(Extended value, int n, Extended& result): ScaleByPowerOfTen(value, n).
-// static bool ScaledInteger(std::uint64_t n, int k, Extended& result):
-//   ScaledIntegerByPowerOfTen(n, k).
-// static bool NormalParts(Extended x, std::uint64_t& significand, int& exponent2): for a normal
-//   x, x = significand x 2^(exponent2 - 63) with the significand's top bit set.
 using Shortcuts = backend::Shortcuts;
+static_assert(NumberTextShortcuts<Shortcuts, Extended>);
 
 // ScaleByPowerOfTen without asking Shortcuts::Scaled, for a caller that has asked already.
 Extended ScaleByFactors(Extended value, int n);

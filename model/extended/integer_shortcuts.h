@@ -1,4 +1,4 @@
-// The integer back-end's shortcuts for the number texts (extended_shortcuts.h), inline: the scaling
+// The integer back-end's shortcuts for the number texts (shortcut_contract.h), inline: the scaling
 // by a power of ten on the parts alone, for a normal value whose result is normal. Every factor is
 // at least 1, so each rounded partial result lies between the value and the result and is normal
 // too: the same roundings as the general path, with no range checks or flags in between, and the
@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "integer.h"
+#include "shortcut_contract.h"
 #include "ten_power_table.h"
 #include "uint128.h"
 
@@ -134,5 +135,6 @@ struct Shortcuts {
     return true;
   }
 };
+static_assert(NumberTextShortcuts<Shortcuts, Extended>);
 
 }  // namespace korvane::integer

@@ -9,6 +9,7 @@
 #include "extended_bits.h"
 #include "integer.h"
 #include "no_shortcuts.h"
+#include "shortcut_contract.h"
 
 namespace korvane::mpfr {
 
@@ -19,6 +20,7 @@ struct Extended {
 
 // The number texts take their general path here (extended_shortcuts.h).
 using Shortcuts = NoShortcuts<Extended>;
+static_assert(NumberTextShortcuts<Shortcuts, Extended>);
 
 namespace detail {
 inline integer::Extended Int(Extended a) {

@@ -1,4 +1,4 @@
-// A reference back-end's answer to the number texts' shortcuts (extended_shortcuts.h): not here,
+// A reference back-end's answer to the number texts' shortcuts (shortcut_contract.h): not here,
 // to every question, so that its texts take the general path.
 #pragma once
 

@@ -15,6 +15,7 @@
 
 #include "extended_bits.h"
 #include "no_shortcuts.h"
+#include "shortcut_contract.h"
 
 namespace korvane::x87 {
 
@@ -24,6 +25,7 @@ struct Extended {
 
 // The number texts take their general path here (extended_shortcuts.h).
 using Shortcuts = NoShortcuts<Extended>;
+static_assert(NumberTextShortcuts<Shortcuts, Extended>);
 
 namespace detail {
 inline long double Pinned(long double x) {
