@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "utf8_decode.h"
+#include "utf8.h"
 
 namespace korvane::control {
 

@@ -1,7 +1,7 @@
 // The query of the page's address ("?x1=2&lang=en-US"), read as a browser reads a form: pairs
 // split at "&" (an empty one skipped), name and value at the first "=", each decoded ("+" a
 // space, "%" and two hex digits in either case a byte, any other "%" itself), and the bytes then
-// read as UTF-8 with U+FFFD for each ill-formed part (utf8_decode.h). A name without "=" has an
+// read as UTF-8 with U+FFFD for each ill-formed part (utf8.h). A name without "=" has an
 // empty value. Names and values are well-formed UTF-8 and may hold a NUL ("%00").
 #pragma once
 

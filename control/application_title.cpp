@@ -1,7 +1,6 @@
 #include "application_title.h"
 
 #include "utf8.h"
-#include "utf8_decode.h"
 
 namespace korvane::control {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "address_query.h"
-#include "utf8_decode.h"
+#include "utf8.h"
 
 namespace korvane::control {
 

@@ -15,7 +15,6 @@
 #include "harness.h"
 #include "number_text.h"
 #include "utf8.h"
-#include "utf8_decode.h"
 
 namespace korvane::fuzz {
 
@@ -86,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes.remove_suffix(sizeof value);
   }
   // The page's reading of the browser's text, which reaches every value up to 0x1FFFFF.
-  CheckChoice(korvane::control::DecodeUtf8(bytes), value, input);
+  CheckChoice(korvane::DecodeUtf8(bytes), value, input);
   // A wide-character decoder's output, which may be any 32-bit value.
   std::u32string wide;
   for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {

@@ -6,7 +6,7 @@
 
 #include "form_reference.h"
 #include "harness.h"
-#include "utf8_decode.h"
+#include "utf8.h"
 
 namespace {
 
@@ -25,17 +25,17 @@ std::string Described(const std::u32string& characters) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using korvane::fuzz::Check;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::u32string characters = korvane::control::DecodeUtf8(text);
+  const std::u32string characters = korvane::DecodeUtf8(text);
   const std::u32string expected = korvane::fuzz::ReferenceUtf8Characters(text);
   Check(characters == expected,
         "characters" + Described(characters) + " where the reference reads" + Described(expected),
         text);
   for (const char32_t c : characters)
     Check(c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF), "no Unicode scalar value", text);
-  const std::string wellFormed = korvane::control::WellFormedUtf8(text);
+  const std::string wellFormed = korvane::WellFormedUtf8(text);
   Check(wellFormed == korvane::fuzz::ReferenceUtf8Bytes(characters),
         "well-formed as \"" + korvane::fuzz::Printable(wellFormed) + "\"", text);
-  Check(korvane::control::WellFormedUtf8(wellFormed) == wellFormed,
+  Check(korvane::WellFormedUtf8(wellFormed) == wellFormed,
         "well-formed text changed when read again", text);
   return 0;
 }

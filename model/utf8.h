@@ -1,8 +1,11 @@
-// The one character of a decimal separator as UTF-8, the encoding of every text the model sees.
+// UTF-8, the encoding of every text the model and the run control see: one character's bytes
+// (the decimal separator's, as a number text writes it), and a text's characters, read as a
+// browser reads it (for the rules that look at letters rather than bytes).
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -31,5 +34,16 @@ class Utf8Char {
   std::uint32_t word_ = 0;
   std::size_t size_ = 0;
 };
+
+inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
+
+// Each well-formed sequence gives its character; each maximal ill-formed subsequence (a byte
+// that starts no sequence, or the start of a sequence cut short) gives one U+FFFD, as a
+// browser's decoder does. No surrogate, nothing above U+10FFFF and no overlong form is taken;
+// nothing past the text is read, and a NUL is a character like any other.
+std::u32string DecodeUtf8(std::string_view text);
+
+// The same text as well-formed UTF-8: each ill-formed subsequence replaced by U+FFFD's bytes.
+std::string WellFormedUtf8(std::string_view text);
 
 }  // namespace korvane

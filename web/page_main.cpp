@@ -18,7 +18,7 @@
 #include "page_parts.h"
 #include "run_control.h"
 #include "shared_run_typing.h"
-#include "utf8_decode.h"
+#include "utf8.h"
 #include "window_design.h"
 
 namespace {
@@ -128,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE void korvane_read_separator(const char* query, int size) {
       korvane::control::NumberLanguage({query, static_cast<std::size_t>(size)}));
   if (!separator)
     separator = web::SeparatorOfLanguage(korvane::control::kDesignLanguage);
-  korvane::SetDecimalSeparator(korvane::control::DecodeUtf8(separator.value_or(".").c_str()));
+  korvane::SetDecimalSeparator(korvane::DecodeUtf8(separator.value_or(".").c_str()));
 }
 
 // The user changed a field's text (typing, pasting, deleting): size bytes, a NUL among them kept.

@@ -7,7 +7,7 @@
 #include "keyboard.h"
 #include "scenario_window.h"
 #include "shared_run_typing.h"
-#include "utf8_decode.h"
+#include "utf8.h"
 
 namespace korvane::testing {
 namespace {
@@ -29,7 +29,7 @@ class FakeWindow : public ScenarioWindow {
   void Resize(int width, int height) override { rig_.client.Resize(width, height); }
   void RefuseTimers() override { rig_.tmBoule.available = false; }
   void SetSeparator(const std::string& separator) override {
-    SetDecimalSeparator(control::DecodeUtf8(separator.c_str()));
+    SetDecimalSeparator(DecodeUtf8(separator.c_str()));
   }
   void AnswerBoxesWithEscape() override { escape_ = true; }
   void WhileNextBoxOpen(const Step& step) override { whileOpen_.push_back(step); }

@@ -9,7 +9,8 @@ set(korvane_model_test_sources
   ${korvane_model_tests_dir}/str_to_float_test.cpp
   ${korvane_model_tests_dir}/decimal_separator_test.cpp
   ${korvane_model_tests_dir}/boule_state_test.cpp
-  ${korvane_model_tests_dir}/headless_run_test.cpp)
+  ${korvane_model_tests_dir}/headless_run_test.cpp
+  ${korvane_model_tests_dir}/utf8_test.cpp)
 
 # The texts against the C++ library's correctly rounded conversions on random values. Native
 # only: its references (strtold on the x87 format, floating-point std::to_chars) are not in
