@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -125,44 +126,67 @@ const Scenario kScenarios[] = {
 };
 // clang-format on
 
+// Each verb's name in a script, the one list of them: the page's tests read the names from the
+// JSON (scenarios_json.cpp) and map each to its action.
+struct VerbSpelling {
+  Step::Verb verb;
+  const char* name;
+};
+const VerbSpelling kVerbNames[] = {
+    {Step::Verb::kStart, "start"},         {Step::Verb::kReset, "reset"},
+    {Step::Verb::kTick, "tick"},           {Step::Verb::kPaste, "paste"},
+    {Step::Verb::kResize, "resize"},       {Step::Verb::kNoTimer, "notimer"},
+    {Step::Verb::kSeparator, "separator"}, {Step::Verb::kEscape, "escape"},
+    {Step::Verb::kLink, "link"},
+};
+
 Step ParseStep(std::istringstream& words) {
-  std::string verb;
-  words >> verb;
-  Step step;
-  if (verb == "whileopen") {
-    step = ParseStep(words);
+  std::string name;
+  words >> name;
+  if (name == "whileopen") {
+    Step step = ParseStep(words);
     step.whileBoxOpen = true;
-  } else if (verb == "link") {
-    step.verb = Step::Verb::kLink;
-    words >> step.text;
-  } else if (verb == "start") {
-    step.verb = Step::Verb::kStart;
-  } else if (verb == "reset") {
-    step.verb = Step::Verb::kReset;
-  } else if (verb == "tick") {
-    step.verb = Step::Verb::kTick;
-    words >> step.count;
-  } else if (verb == "paste") {
-    step.verb = Step::Verb::kPaste;
-    words >> step.field;
-    words >> step.text;  // may stay empty
-  } else if (verb == "resize") {
-    step.verb = Step::Verb::kResize;
-    words >> step.width >> step.height;
-  } else if (verb == "notimer") {
-    step.verb = Step::Verb::kNoTimer;
-  } else if (verb == "separator") {
-    step.verb = Step::Verb::kSeparator;
-    words >> step.separator;
-  } else if (verb == "escape") {
-    step.verb = Step::Verb::kEscape;
-  } else {
-    throw std::invalid_argument("no step " + verb);
+    return step;
+  }
+  const auto spelling = std::ranges::find(kVerbNames, name, &VerbSpelling::name);
+  if (spelling == std::end(kVerbNames))
+    throw std::invalid_argument("no step " + name);
+  Step step;
+  step.verb = spelling->verb;
+  switch (step.verb) {  // the verb's words after it
+    case Step::Verb::kLink:
+      words >> step.text;
+      break;
+    case Step::Verb::kTick:
+      words >> step.count;
+      break;
+    case Step::Verb::kPaste:
+      words >> step.field;
+      words >> step.text;  // may stay empty
+      break;
+    case Step::Verb::kResize:
+      words >> step.width >> step.height;
+      break;
+    case Step::Verb::kSeparator:
+      words >> step.separator;
+      break;
+    case Step::Verb::kStart:
+    case Step::Verb::kReset:
+    case Step::Verb::kNoTimer:
+    case Step::Verb::kEscape:
+      break;
   }
   return step;
 }
 
 }  // namespace
+
+const char* VerbName(Step::Verb verb) {
+  const auto spelling = std::ranges::find(kVerbNames, verb, &VerbSpelling::verb);
+  if (spelling == std::end(kVerbNames))
+    throw std::logic_error("a verb without a name");
+  return spelling->name;
+}
 
 const char* RunStateName(RunState state) {
   switch (state) {

@@ -36,6 +36,9 @@ struct Step {
 
 std::vector<Step> ParseScript(const std::string& script);
 
+// A verb's name, as a script spells it and the JSON of the table carries it.
+const char* VerbName(Step::Verb verb);
+
 struct Scenario {
   const char* name;
   const char* script;

@@ -11,30 +11,7 @@ namespace {
 
 using korvane::testing::JsonString;
 using korvane::testing::Step;
-
-const char* VerbName(Step::Verb verb) {
-  switch (verb) {
-    case Step::Verb::kStart:
-      return "start";
-    case Step::Verb::kReset:
-      return "reset";
-    case Step::Verb::kTick:
-      return "tick";
-    case Step::Verb::kPaste:
-      return "paste";
-    case Step::Verb::kResize:
-      return "resize";
-    case Step::Verb::kNoTimer:
-      return "notimer";
-    case Step::Verb::kSeparator:
-      return "separator";
-    case Step::Verb::kEscape:
-      return "escape";
-    case Step::Verb::kLink:
-      return "link";
-  }
-  return "";
-}
+using korvane::testing::VerbName;
 
 // Appended piece by piece: GCC 12 at -O3 sees a false overlap in long chains of "+".
 std::string StepJson(const Step& s) {

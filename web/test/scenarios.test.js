@@ -24,7 +24,8 @@ function setSeparator(page, separator) {
   }, separator === '.' ? 'en-US' : 'fr-FR');
 }
 
-// The step itself, with nothing else going on.
+// The step itself, with nothing else going on: each verb named in the table's one list of names
+// (kVerbNames in tests/control/scenario_table.cpp), which the JSON carries, mapped to its action.
 function perform(page, s) {
   switch (s.verb) {
     case 'start': return page.click('#btnStart');
