@@ -148,7 +148,8 @@ Step ParseStep(std::istringstream& words) {
     step.whileBoxOpen = true;
     return step;
   }
-  const auto spelling = std::ranges::find(kVerbNames, name, &VerbSpelling::name);
+  const auto spelling = std::find_if(std::begin(kVerbNames), std::end(kVerbNames),
+                                     [&](const VerbSpelling& v) { return name == v.name; });
   if (spelling == std::end(kVerbNames))
     throw std::invalid_argument("no step " + name);
   Step step;
@@ -182,7 +183,8 @@ Step ParseStep(std::istringstream& words) {
 }  // namespace
 
 const char* VerbName(Step::Verb verb) {
-  const auto spelling = std::ranges::find(kVerbNames, verb, &VerbSpelling::verb);
+  const auto spelling = std::find_if(std::begin(kVerbNames), std::end(kVerbNames),
+                                     [&](const VerbSpelling& v) { return verb == v.verb; });
   if (spelling == std::end(kVerbNames))
     throw std::logic_error("a verb without a name");
   return spelling->name;
