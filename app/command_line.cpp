@@ -5,7 +5,7 @@
 
 #include "qt_options.h"
 
-namespace app {
+namespace korvane::app {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<int> RefuseUnknownArguments(int argc, char* argv[]) {
   return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace korvane::app

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace app {
+namespace korvane::app {
 
 // --help (or -h) prints the usage, --version the version, both on standard output; the first of
 // them in argv decides. Returns the exit status when one was given, nothing otherwise.
@@ -15,4 +15,4 @@ std::optional<int> AnswerInformationOption(int argc, char* argv[]);
 // line on standard error. Returns the exit status (2) then, nothing when every argument is known.
 std::optional<int> RefuseUnknownArguments(int argc, char* argv[]);
 
-}  // namespace app
+}  // namespace korvane::app

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-namespace app {
+namespace korvane::app {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::optional<int> RefuseScreenItCannotDrawOn() {
   return kNoDisplay;
 }
 
-}  // namespace app
+}  // namespace korvane::app

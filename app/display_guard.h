@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace app {
+namespace korvane::app {
 
 // Constructed just before QApplication, destroyed (or Release()d) just after. Meanwhile Qt's
 // messages are held back: a fatal one prints "korvane: cannot open a display: <each warning Qt
@@ -35,4 +35,4 @@ class DisplayGuard {
 // on standard error and returns the status to exit with, 1; otherwise nothing.
 std::optional<int> RefuseScreenItCannotDrawOn();
 
-}  // namespace app
+}  // namespace korvane::app

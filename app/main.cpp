@@ -9,19 +9,19 @@
 
 int main(int argc, char* argv[]) {
   // --help and --version answer without a display, so before Qt looks for one.
-  if (const std::optional<int> status = app::AnswerInformationOption(argc, argv))
+  if (const std::optional<int> status = korvane::app::AnswerInformationOption(argc, argv))
     return *status;
   // So is an argument that nobody takes: a usage error whatever the window system.
-  if (const std::optional<int> status = app::RefuseUnknownArguments(argc, argv))
+  if (const std::optional<int> status = korvane::app::RefuseUnknownArguments(argc, argv))
     return *status;
-  app::DisplayGuard display_guard;
+  korvane::app::DisplayGuard display_guard;
   // Reads Qt's own options (-platform, -display, -style, ...).
   QApplication application(argc, argv);
   display_guard.Release();
   // The installed desktop file's name: docks and Wayland compositors match the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
   ui::SetWindowIcon();
-  if (const std::optional<int> status = app::RefuseScreenItCannotDrawOn())
+  if (const std::optional<int> status = korvane::app::RefuseScreenItCannotDrawOn())
     return *status;
   TfrmMain window;
   window.show();

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace app {
+namespace korvane::app {
 
 namespace {
 
@@ -57,4 +57,4 @@ int QtOptionLength(int argc, const char* const argv[], int at) {
   return 0;
 }
 
-}  // namespace app
+}  // namespace korvane::app

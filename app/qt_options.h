@@ -7,11 +7,11 @@
 
 #include <string_view>
 
-namespace app {
+namespace korvane::app {
 
 // How many arguments from argv[at] on are one Qt option with its value: 1 or 2; 0 when
 // argv[at] is no Qt option; -1 when it is one whose value is missing. Qt reads "--name" as
 // "-name", and takes the value of -style, -stylesheet and -qmljsdebugger after "=" too.
 int QtOptionLength(int argc, const char* const argv[], int at);
 
-}  // namespace app
+}  // namespace korvane::app

@@ -11,7 +11,9 @@ Extended Checked(Extended r) {
   return r;
 }
 
-Extended Ext(double d) { return ExtFromDouble(d); }
+Extended Ext(double d) {
+  return ExtFromDouble(d);
+}
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void Advance(TBouleState& s) {
 }
 
 bool InContact(const TBouleState& s, std::int32_t width1) {
-  const Extended reach = Add(Div(ExtFromInt(width1), ExtFromInt(PixelsPerMetre)), Ext(s.X1));
+  const Extended reach = Add(Div(ExtFromInt(width1), ExtFromInt(kPixelsPerMetre)), Ext(s.X1));
   return GreaterEq(reach, Ext(s.X2));
 }
 
@@ -50,7 +52,8 @@ void ApplyImpact(TBouleState& s) {
 
 bool Step(TBouleState& s, std::int32_t width1) {
   Advance(s);
-  if (!InContact(s, width1)) return false;
+  if (!InContact(s, width1))
+    return false;
   ApplyImpact(s);
   return true;
 }
@@ -64,11 +67,13 @@ void TakeSnapshot(TBouleState& s) {
 
 std::int32_t ToPixels(Extended metres) {
   ClearFpErrors();
-  const Extended product = Checked(Mul(metres, ExtFromInt(PixelsPerMetre)));
+  const Extended product = Checked(Mul(metres, ExtFromInt(kPixelsPerMetre)));
   const std::int64_t column = RoundToInt64(product);
   RaiseFpErrors();
-  if (column > MaxColumn) return MaxColumn;
-  if (column < -MaxColumn) return -MaxColumn;
+  if (column > kMaxColumn)
+    return kMaxColumn;
+  if (column < -kMaxColumn)
+    return -kMaxColumn;
   return static_cast<std::int32_t>(column);
 }
 

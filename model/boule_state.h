@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-inline constexpr int PixelsPerMetre = 100;
+inline constexpr int kPixelsPerMetre = 100;
 
 struct TBouleState {
   double X1 = 0;
@@ -54,12 +54,12 @@ void TakeSnapshot(TBouleState& s);
 
 // Columns beyond this magnitude are clamped to it: such a picture is far outside any screen, and
 // the bound leaves room to add a picture's width without overflowing.
-inline constexpr std::int32_t MaxColumn = 1 << 30;
+inline constexpr std::int32_t kMaxColumn = 1 << 30;
 
 // The picture's left column for a position read from a text: metres x 100 rounded to a 64-bit
 // significand, then to the nearest integer, halves to even ("0,125" -> 12, "0,375" -> 38).
 // A product that does not fit a signed 64-bit integer throws EInvalidOp; one that fits 64 but
-// not 32 bits gives -MaxColumn or MaxColumn.
+// not 32 bits gives -kMaxColumn or kMaxColumn.
 std::int32_t ToPixels(Extended metres);
 
 // True when the picture lies wholly left of column 0 or wholly right of the client width.

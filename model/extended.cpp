@@ -67,6 +67,8 @@ Extended ExtFromParts(bool negative, std::uint64_t significand, int exponent2) {
   return Mul(scaled, PowerOfTwo(std::clamp(e - base, kMinSubnormalExponent, kMaxExponent)));
 }
 
+namespace {
+
 // The factors as values, built once: each conversion uses several of them.
 struct Factors {
   Extended small[32], times32[16], times512[10];
@@ -80,7 +82,6 @@ struct Factors {
   }
 };
 
-namespace {
 const Factors& TheFactors() {
   static const Factors factors;
   return factors;

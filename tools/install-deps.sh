@@ -3,6 +3,7 @@
 # when all are present.
 #   tools/install-deps.sh desktop|web|tests|window_frame|installed|debian|arm64|web_tests ...
 set -euo pipefail
+# shellcheck source=tools/packages.sh
 source "$(dirname "$0")/packages.sh"
 [ $# -gt 0 ] || { echo "usage: $0 <purpose>... (see tools/packages.sh)" >&2; exit 2; }
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # sourced: the lists are read by name
 # The Debian packages each purpose needs, in one place; sourced by tools/install-deps.sh, which
 # takes the names of the lists below. A stage installs through one of these lists, never by hand.
 
@@ -33,18 +34,18 @@ tests=(
   desktop-file-utils appstream man-db
 )
 
-# The window's frame under a real window manager (tools/test-window-frame.sh).
+# The window's frame under a real window manager (tools/stages/test-window-frame.sh).
 window_frame=(xvfb openbox xdotool x11-utils)
 
 # The installed program opened as from the menu and driven through the accessibility tree
-# (tools/test-installed.sh): a virtual X display, a session bus with the AT-SPI registry, its
+# (tools/stages/test-installed.sh): a virtual X display, a session bus with the AT-SPI registry, its
 # Python bindings, and ImageMagick for the screenshots.
 installed=(
   xvfb imagemagick
   dbus at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
 )
 
-# The Debian package (tools/test-debian.sh): its build dependencies are those of the tests;
+# The Debian package (tools/stages/test-debian.sh): its build dependencies are those of the tests;
 # git lists the files of the tree to copy.
 debian=(
   "${tests[@]}"
@@ -52,11 +53,11 @@ debian=(
   git
 )
 
-# The model cross-built for arm64 and run under qemu (tools/test-arm64.sh), with GoogleTest built
+# The model cross-built for arm64 and run under qemu (tools/stages/test-arm64.sh), with GoogleTest built
 # from Debian's sources.
 arm64=(cmake make g++-aarch64-linux-gnu qemu-user googletest)
 
-# The page's tests (tools/test-web.sh): Node.js's package manager for the test runner's modules,
+# The page's tests (tools/stages/test-web.sh): Node.js's package manager for the test runner's modules,
 # the two browsers that drive the page, and Brotli for fontTools to read the built WOFF2 files.
 web_tests=(
   "${web[@]}"

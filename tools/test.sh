@@ -20,10 +20,11 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 # tests. <labels> is "all"; or "all but L1 L2 ...", which builds everything and runs the rest; or
 # "L1 L2 ...", which builds only those labels' programs (korvane_label_<label>,
 # cmake/KorvaneLabels.cmake) and runs them.
+# shellcheck disable=SC2317  # called through stage
 suite() {
   local dir="$1" labels="$2"
   shift 2
-  local start=$SECONDS build=() selection=() excluded
+  local start=$SECONDS targets=() selection=() excluded
   case "$labels" in
     all) ;;
     "all but "*)
@@ -32,14 +33,14 @@ suite() {
       ;;
     *)
       selection=(-L "^(${labels// /|})\$")
-      build=(--target)
-      for label in $labels; do build+=("korvane_label_$label"); done
+      targets=(--target)
+      for label in $labels; do targets+=("korvane_label_$label"); done
       ;;
   esac
   # Here a missing test tool is an error, never a suite left out.
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_REQUIRE_DEV_TOOLS=ON \
     -DKORVANE_WARNINGS_AS_ERRORS=ON "$@"
-  cmake --build "$dir" -j "$jobs" "${build[@]}"
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
   echo "== configured and built in $((SECONDS - start)) s; the tests:"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" "${selection[@]}"
 }
@@ -93,21 +94,21 @@ stage "x87 model" suite "$build-x87" "model fuzz" -DKORVANE_EXTENDED_BACKEND=x87
 # Clang).
 stage "Clang model" suite "$build-clang" "model integer backend fuzz" \
   -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_BUILD_GUI=OFF -DKORVANE_BUILD_BENCHMARKS=OFF "$@"
-# The model's suite where long double is a plain double (tools/test-long-double-64.sh says why).
-stage "64-bit long double" tools/test-long-double-64.sh
+# The model's suite where long double is a plain double (tools/stages/test-long-double-64.sh says why).
+stage "64-bit long double" tools/stages/test-long-double-64.sh
 # The window's frame under a real window manager, which the offscreen tests cannot see.
-stage "window frame" tools/test-window-frame.sh
+stage "window frame" tools/stages/test-window-frame.sh
 # An 8-bit screen, screens smaller than the window and a system without fonts, on virtual X
 # displays: what the offscreen tests cannot make.
-stage "odd displays" tools/test-odd-displays.sh
+stage "odd displays" tools/stages/test-odd-displays.sh
 # The installed program opened as from the menu, in an English and a C desktop.
-stage "installed program" tools/test-installed.sh
+stage "installed program" tools/stages/test-installed.sh
 # The Debian source and binary packages, built once and checked with lintian.
-stage "Debian package" tools/test-debian.sh
+stage "Debian package" tools/stages/test-debian.sh
 # The model and its suite cross-built for arm64 and run under qemu.
-stage "arm64" tools/test-arm64.sh
+stage "arm64" tools/stages/test-arm64.sh
 # The page: WebAssembly build, its tests under Node.js, and headless Chromium.
-stage "web page" tools/test-web.sh
+stage "web page" tools/stages/test-web.sh
 
 echo
 echo "==== Summary"

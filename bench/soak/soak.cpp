@@ -2,7 +2,7 @@
 // ends: both balls creep towards each other, far apart and in view, so every tick rewrites both
 // position fields, and the pictures move a column now and then. Pending events are processed every
 // 100 ticks, so the window paints too. Prints peak and current memory after the first 10,000 ticks
-// and at the end; tools/soak.sh compares them.
+// and at the end; bench/soak/soak.sh compares them.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>

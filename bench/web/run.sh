@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The page side by side with a plain-JavaScript page doing the same work, in one headless
 # Chromium (bench/web/measure.js): bytes, first frame, CPU and ticks of a real run, memory.
-# Builds nothing: it needs the page built in build-web/site, by tools/test-web.sh or by
+# Builds nothing: it needs the page built in build-web/site, by tools/stages/test-web.sh or by
 #   NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release
 #   NODE_PATH=/usr/share/nodejs cmake --build build-web
 # and Debian's chromium.      bench/web/run.sh [pairs (7) [seconds (10) [loads (15)]]]

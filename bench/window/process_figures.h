@@ -3,7 +3,7 @@
 
 #include <sys/resource.h>
 
-namespace bench {
+namespace korvane::bench {
 
 // User and system CPU time used so far, in seconds.
 inline double CpuSeconds() {
@@ -20,4 +20,4 @@ inline long PeakRssKb() {
   return usage.ru_maxrss;
 }
 
-}  // namespace bench
+}  // namespace korvane::bench

@@ -65,5 +65,5 @@ int main(int argc, char** argv) {
     }
   });
 
-  return bench::TimedRun(seconds, ticks, [&] { timer.start(); });
+  return korvane::bench::TimedRun(seconds, ticks, [&] { timer.start(); });
 }

@@ -11,7 +11,7 @@ command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)"; exit 1
 echo "== one tick through the window, offscreen (median of 5 repetitions)"
 QT_QPA_PLATFORM=offscreen "$build/window_tick_bench" 2>/dev/null | grep -E '_(median|cv) '
 
-source tools/virtual-display.sh
+source tools/lib/virtual-display.sh
 start_virtual_display 1280x800x24
 export QT_QPA_PLATFORM=xcb
 

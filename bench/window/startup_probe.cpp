@@ -57,6 +57,6 @@ int main(int argc, char** argv) {
   window->installEventFilter(&probe);
   window->show();
   const int code = QApplication::exec();
-  std::printf("peak RSS: %ld kB\n", bench::PeakRssKb());
+  std::printf("peak RSS: %ld kB\n", korvane::bench::PeakRssKb());
   return code;
 }

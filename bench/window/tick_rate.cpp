@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
 
   int ticks = 0;
   QObject::connect(w.tmBoule, &QTimer::timeout, [&] { ++ticks; });
-  return bench::TimedRun(
+  return korvane::bench::TimedRun(
       seconds, ticks,
       [&] {
         w.btnStart->setFocus(Qt::MouseFocusReason);  // as a click with the mouse leaves it

@@ -10,7 +10,7 @@
 
 #include "process_figures.h"
 
-namespace bench {
+namespace korvane::bench {
 
 // `ticks` counts the ticks delivered; `afterwards` may print more before the program quits.
 inline int TimedRun(double seconds, const int& ticks, const std::function<void()>& start,
@@ -36,4 +36,4 @@ inline int TimedRun(double seconds, const int& ticks, const std::function<void()
   return QApplication::exec();
 }
 
-}  // namespace bench
+}  // namespace korvane::bench

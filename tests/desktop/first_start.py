@@ -4,7 +4,7 @@ language of the user's choosing, and driven through the accessibility tree (AT-S
 reader would. Each check starts the program afresh.
 
   first_start.py PROGRAM SCREENSHOT_DIR
-The display and the session bus come from the caller (tools/test-installed.sh).
+The display and the session bus come from the caller (tools/stages/test-installed.sh).
 """
 import os
 import subprocess

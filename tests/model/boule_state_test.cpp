@@ -258,10 +258,10 @@ TEST(ToPixels, ColumnsBeyondSixtyFourBitsAreInvalid) {
 }
 
 TEST(ToPixels, ColumnsBeyondThirtyTwoBitsAreClamped) {
-  EXPECT_EQ(ToPixels(StrToFloat("1E16", ',')), MaxColumn);
-  EXPECT_EQ(ToPixels(StrToFloat("-22000000", ',')), -MaxColumn);
-  EXPECT_EQ(ToPixels(StrToFloat("10737418,24", ',')), MaxColumn);
-  EXPECT_EQ(ToPixels(StrToFloat("10737418,23", ',')), MaxColumn - 1);
+  EXPECT_EQ(ToPixels(StrToFloat("1E16", ',')), kMaxColumn);
+  EXPECT_EQ(ToPixels(StrToFloat("-22000000", ',')), -kMaxColumn);
+  EXPECT_EQ(ToPixels(StrToFloat("10737418,24", ',')), kMaxColumn);
+  EXPECT_EQ(ToPixels(StrToFloat("10737418,23", ',')), kMaxColumn - 1);
 }
 
 TEST(IsOutOfView, BothBoundsAreStrict) {
@@ -269,9 +269,9 @@ TEST(IsOutOfView, BothBoundsAreStrict) {
     std::int32_t left, width, client;
     bool out;
   } cases[] = {
-      {712, 100, 711, true},       {711, 100, 711, false},       {-101, 100, 711, true},
-      {-100, 100, 711, false},     {0, 100, 711, false},         {-104, 100, 711, true},
-      {MaxColumn, 100, 711, true}, {-MaxColumn, 100, 711, true}, {5, 0, 0, true},
+      {712, 100, 711, true},        {711, 100, 711, false},        {-101, 100, 711, true},
+      {-100, 100, 711, false},      {0, 100, 711, false},          {-104, 100, 711, true},
+      {kMaxColumn, 100, 711, true}, {-kMaxColumn, 100, 711, true}, {5, 0, 0, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsOutOfView(c.left, c.width, c.client), c.out) << c.left << " " << c.client;

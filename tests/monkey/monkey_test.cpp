@@ -1,7 +1,7 @@
 // Thousands of seeded random events on the real window: clicks, keys, typing, pastes, resizes,
 // minimising and ticks. After each one the window must still keep every rule; a failure names
 // the seed and the events that led to it. KORVANE_MONKEY_SEED and KORVANE_MONKEY_EVENTS choose
-// another run (tools/monkey.sh), KORVANE_MONKEY_MINIMISE=1 cuts a failing run down,
+// another run (tests/monkey/monkey.sh), KORVANE_MONKEY_MINIMISE=1 cuts a failing run down,
 // KORVANE_MONKEY_TRACE=1 prints each event first (to find the one that crashes).
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +45,7 @@ TEST_F(MonkeyTest, RandomEventsKeepEveryRule) {
     report += "the same rule broken by " + std::to_string(shortest.size()) + " events:\n" +
               Listing(shortest, 0, shortest.size());
   } else {
-    report += "cut it down with: tools/monkey.sh " + std::to_string(seed) + " " +
+    report += "cut it down with: tests/monkey/monkey.sh " + std::to_string(seed) + " " +
               std::to_string(fault->event + 1) + "\n";
   }
   ADD_FAILURE() << report;

@@ -1,5 +1,5 @@
 // Writes the window as it opens, drawn offscreen, to a PNG: the desktop's picture that the page's
-// screenshot is compared with (tools/test-web.sh).
+// screenshot is compared with (tools/stages/test-web.sh).
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>

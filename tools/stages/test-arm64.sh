@@ -5,7 +5,7 @@
 # the integer back-end's own parts, the fuzz corpora); the rest means the same on any host. GoogleTest is built from Debian's sources with the same toolchain.
 # Build trees in build-arm64/ (or $KORVANE_ARM64_BUILD_DIR).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh arm64
 build="${KORVANE_ARM64_BUILD_DIR:-build-arm64}"
 sysroot=/usr/aarch64-linux-gnu

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A long seeded monkey run on the real window, offscreen: tools/monkey.sh [SEED [EVENTS]]
+# A long seeded monkey run on the real window, offscreen: tests/monkey/monkey.sh [SEED [EVENTS]]
 # (a random seed and 100,000 events by default; the seed is printed first). A run that breaks
 # one of the window's rules is cut down to the fewest events that still break it, and printed.
 # A crash is run again with every event traced, and the last ones before it are shown.
 # Builds in $KORVANE_BUILD_DIR (default build/, configured with tests on).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build="${KORVANE_BUILD_DIR:-build}"
 seed="${1:-$(((RANDOM << 15) | RANDOM))}"
 events="${2:-100000}"

@@ -14,7 +14,7 @@ build="${KORVANE_BUILD_DIR:-build}"
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)" --target korvane
 
-source tools/virtual-display.sh
+source tools/lib/virtual-display.sh
 start_virtual_display 1024x768x24
 
 # The default texts are written with a decimal comma.

@@ -5,7 +5,7 @@
 # fails) and reads the package back. Then builds it once more under nocheck, which must build
 # no test and give the same binary package. Writes nothing outside that temporary folder.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh debian
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT

@@ -3,14 +3,13 @@
 # its desktop file's command on a virtual X display, and driven through the accessibility tree
 # (AT-SPI) in an English and a C desktop (tests/desktop/first_start.py). Screenshots of the first
 # Start go to $build/screenshots/.
-#   tools/test-installed.sh   (the build in $KORVANE_BUILD_DIR, default build/)
+#   tools/stages/test-installed.sh   (the build in $KORVANE_BUILD_DIR, default build/)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh installed
-build="${KORVANE_BUILD_DIR:-build}"
-[ -x "$build/app/korvane" ] || { echo "no program in $build: build first" >&2; exit 1; }
 
-source tools/virtual-display.sh
+source tools/lib/virtual-display.sh
+built_program
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 desktop="$stage/usr/share/applications/io.github.korvane.Korvane.desktop"

@@ -5,7 +5,7 @@
 # native build.
 # Needs the native build (tools/test.sh makes it first). Exits non-zero on any failure.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh web_tests
 native="${KORVANE_BUILD_DIR:-build}"
 web="${KORVANE_WEB_BUILD_DIR:-$native-web}"

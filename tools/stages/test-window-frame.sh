@@ -2,14 +2,13 @@
 # The window's outer size and place under a real window manager, which the offscreen window tests
 # cannot see (nothing draws a frame there): the program on a virtual X display with openbox, its
 # frame read back as the window manager reports it. It must be 719 x 268 at 192, 107.
-#   tools/test-window-frame.sh   (the program from $KORVANE_BUILD_DIR, default build/)
+#   tools/stages/test-window-frame.sh   (the program from $KORVANE_BUILD_DIR, default build/)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh window_frame
-program="${KORVANE_BUILD_DIR:-build}/app/korvane"
-[ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 
-source tools/virtual-display.sh
+source tools/lib/virtual-display.sh
+built_program
 start_virtual_display 1280x800x24
 openbox >/dev/null 2>&1 &
 pids+=($!)

@@ -5,7 +5,7 @@
 # exceeds its warm-up figure by more than 1 MiB (allocator and page noise stay well under it).
 # Builds the soak program in $KORVANE_BUILD_DIR (default build/, with the benchmarks on).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build="${KORVANE_BUILD_DIR:-build}"
 ticks="${1:-1000000}"
 noise_kb=1024
@@ -27,7 +27,7 @@ fi
 # "after N ticks: VmHWM A kB, VmRSS B kB": the first line is the warm-up, the last the end.
 figures() { grep '^after ' <<<"$out" | sed -n "$1" | awk '{print $5, $8}'; }
 read -r hwm0 rss0 < <(figures 1p)
-read -r hwm1 rss1 < <(figures '$p')
+read -r hwm1 rss1 < <(figures "\$p")
 echo "soak: $ticks ticks in ${elapsed} s; VmHWM ${hwm0} -> ${hwm1} kB ($((hwm1 - hwm0)) kB)," \
   "VmRSS ${rss0} -> ${rss1} kB ($((rss1 - rss0)) kB)"
 if ((hwm1 - hwm0 > noise_kb || rss1 - rss0 > noise_kb)); then

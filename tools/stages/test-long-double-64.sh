@@ -3,9 +3,9 @@
 # WebAssembly: GCC's -mlong-double-64 on x86-64, with the default integer back-end carrying the
 # extended values. Every expected value is written as bits, so the suite means the same here;
 # the tests whose reference needs the x87 long double say that they are skipped.
-#   tools/test-long-double-64.sh   (builds in $KORVANE_BUILD_DIR-ld64, default build-ld64/)
+#   tools/stages/test-long-double-64.sh   (builds in $KORVANE_BUILD_DIR-ld64, default build-ld64/)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh tests
 dir="${KORVANE_BUILD_DIR:-build}-ld64"
 start=$SECONDS

@@ -3,14 +3,13 @@
 # a window manager: an 8-bit screen, which Qt cannot draw on (one line, status 1, no crash);
 # screens smaller than the window (as much of it on the screen as fits, its top-left corner
 # first); and a system with no font at all (said once), against one with its fonts (nothing said).
-#   tools/test-odd-displays.sh   (the program from $KORVANE_BUILD_DIR, default build/)
+#   tools/stages/test-odd-displays.sh   (the program from $KORVANE_BUILD_DIR, default build/)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 tools/install-deps.sh window_frame
-program="$(realpath "${KORVANE_BUILD_DIR:-build}/app/korvane")"
-[ -x "$program" ] || { echo "no program at $program: build first" >&2; exit 1; }
 
-source tools/virtual-display.sh
+source tools/lib/virtual-display.sh
+built_program
 # Qt warns on standard error when XDG_RUNTIME_DIR is unset: a folder of its own keeps it quiet.
 export XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
