@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run_state.h"
+#include "read_run_state.h"
 
 namespace korvane::testing {
 
