@@ -1,5 +1,7 @@
 #include "run_control.h"
 
+#include <utility>
+
 #include "announcements.h"
 #include "number_text.h"
 #include "out_of_resources.h"
@@ -7,9 +9,6 @@
 namespace korvane::control {
 
 namespace {
-
-const char* const kStop = "&Stop";
-const char* const kStart = "&Start";
 
 Extended Read(const TextField& field) {
   return StrToFloat(field.Text());
@@ -39,6 +38,19 @@ void RunControl::Connect() {
   parts_.edtX1.OnChange([this] { edtX1Change(); });
   parts_.edtX2.OnChange([this] { edtX1Change(); });
   parts_.client.OnResize([this] { FormResize(); });
+}
+
+void RunControl::OnRunChange(std::function<void(RunState)> changed) {
+  runChanged_ = std::move(changed);
+  runChanged_(run_);
+}
+
+void RunControl::SetRun(RunState run) {
+  if (run == run_)
+    return;
+  run_ = run;
+  if (runChanged_)
+    runChanged_(run_);
 }
 
 void RunControl::btnStartClick() {
@@ -79,15 +91,16 @@ void RunControl::SwitchTimerOn() {
 
 void RunControl::Pause() {
   parts_.tmBoule.Stop();
-  parts_.btnStart.SetCaption(kStart);
+  parts_.btnStart.SetCaption(std::string(kStartCaption));
   parts_.btnReset.SetEnabled(true);
+  // A pause with Start disabled is the end of the run (its tick found both balls out of view).
+  SetRun(parts_.btnStart.Enabled() ? RunState::kPaused : RunState::kEnded);
 }
 
 void RunControl::StartOrPause() {
-  if (parts_.btnStart.Caption() == kStop) {
+  if (run_ == RunState::kRunning) {
     Pause();
-    // A pause with Start disabled is the end of the run (its tick found both balls out of view).
-    parts_.announcer.Announce(parts_.btnStart.Enabled()
+    parts_.announcer.Announce(run_ == RunState::kPaused
                                   ? std::string(kRunPaused)
                                   : EndAnnouncement(parts_.edtX1.Text(), parts_.edtX2.Text()));
     return;
@@ -96,7 +109,7 @@ void RunControl::StartOrPause() {
   const TBouleState before = state_;
   const bool resetEnabled = parts_.btnReset.Enabled();
   SwitchTimerOn();
-  parts_.btnStart.SetCaption(kStop);
+  parts_.btnStart.SetCaption(std::string(kStopCaption));
   parts_.btnReset.SetEnabled(false);
   try {
     state_.M1 = ReadStored(parts_.edtM1);
@@ -109,10 +122,11 @@ void RunControl::StartOrPause() {
   } catch (...) {
     state_ = before;
     parts_.tmBoule.Stop();
-    parts_.btnStart.SetCaption(kStart);
+    parts_.btnStart.SetCaption(std::string(kStartCaption));
     parts_.btnReset.SetEnabled(resetEnabled);
     throw;
   }
+  SetRun(RunState::kRunning);
   contacts_.RunStarted();
   parts_.announcer.Announce(kRunStarted);
 }
@@ -147,7 +161,7 @@ void RunControl::tmBouleTimer() {
   if (IsOutOfView(parts_.imgB1.Left(), parts_.imgB1.Width(), clientWidth) &&
       IsOutOfView(parts_.imgB2.Left(), parts_.imgB2.Width(), clientWidth)) {
     parts_.btnStart.SetEnabled(false);
-    btnStartClick();  // still "&Stop": the run pauses, and is Ended
+    btnStartClick();  // still running: the run pauses, and is Ended
   }
 }
 
@@ -159,6 +173,8 @@ void RunControl::RestoreLastStart() {
   parts_.edtX2.SetText(x2Text_.Write(state_.X2Init));
   PlacePicturesHorizontally();
   parts_.btnStart.SetEnabled(true);
+  if (run_ == RunState::kEnded)
+    SetRun(RunState::kPaused);  // elsewhere Start was enabled already
   parts_.announcer.Announce(kRunReset);
 }
 

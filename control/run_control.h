@@ -3,16 +3,18 @@
 // page) gives it the controls as front-end parts and draws what they hold; both run these same
 // handlers, so both give the same texts, columns and states.
 //
-// The run state is the controls themselves: the Start/Stop caption, both buttons' enabled
-// flags and the timer (Idle "&Start" on, Reset off; Running "&Stop", Reset off, timer on;
-// Paused "&Start", both on; Ended "&Start" off, Reset on).
+// The run's state is one value (run_state.h), which the controls show: the handlers change the
+// Start/Stop caption, both buttons' enabled flags and the timer, and the state with them.
 #pragma once
+
+#include <functional>
 
 #include "boule_state.h"
 #include "contact_announcements.h"
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "position_text.h"
+#include "run_state.h"
 
 namespace korvane::control {
 
@@ -51,6 +53,11 @@ class RunControl {
   void FormCreate();
   void FormResize();
 
+  // The run's state, as the controls show it.
+  RunState Run() const { return run_; }
+  // changed is called with the state at once, then after each change of it.
+  void OnRunChange(std::function<void(RunState)> changed);
+
  private:
   // The handlers' bodies, which throw on an error.
   void StartOrPause();
@@ -60,12 +67,15 @@ class RunControl {
   void SwitchTimerOn();
   void Pause();
   void Connect();
+  void SetRun(RunState run);
 
   Parts parts_;
   TBouleState& state_;
   ErrorTrap& trap_;
   PositionText x1Text_, x2Text_;
   ContactAnnouncements contacts_;
+  RunState run_ = RunState::kIdle;  // as the design's controls show
+  std::function<void(RunState)> runChanged_;
 };
 
 }  // namespace korvane::control

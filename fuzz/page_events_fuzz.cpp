@@ -4,8 +4,8 @@
 // box. A box stays open while later events arrive, as the page's suspended box does, and those
 // events go to the entry points as the page sends them then: the page is inert behind the box, so
 // no click or typing reaches it, while ticks, resizes, languages and keys still do. After every
-// event: the run is in one of its four states, at most one box is open, and both balls stand on
-// the floor of the client area.
+// event: the controls show the run's state (one of its four), at most one box is open, and both
+// balls stand on the floor of the client area.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -14,6 +14,7 @@
 #include "harness.h"
 #include "page_exports.h"
 #include "page_stand_in.h"
+#include "run_state.h"
 #include "window_design.h"
 
 namespace korvane::fuzz {
@@ -222,15 +223,12 @@ class EventRun {
   void Check() const {
     const StandInPage& page = Page();
     Check(page.mostBoxesOpen <= 1, "two boxes open at once");
-    const std::string& caption = page.captions.at(static_cast<std::size_t>(kStart));
-    const bool s = page.enabled.at(static_cast<std::size_t>(kStart));
-    const bool r = page.enabled.at(static_cast<std::size_t>(kReset));
-    const bool t = page.timerOn;
-    const bool idle = caption == "&Start" && s && !r && !t;
-    const bool running = caption == "&Stop" && s && !r && t;
-    const bool paused = caption == "&Start" && s && r && !t;
-    const bool ended = caption == "&Start" && !s && r && !t;
-    Check(idle || running || paused || ended, "the run is in none of its four states");
+    // The run's state as the page's C++ wrote it, and what the controls show.
+    const control::RunLook shown{page.captions.at(static_cast<std::size_t>(kStart)),
+                                 page.enabled.at(static_cast<std::size_t>(kStart)),
+                                 page.enabled.at(static_cast<std::size_t>(kReset)), page.timerOn};
+    Check(page.run && control::LookOf(*page.run) == shown,
+          "the controls show another state than the run's");
     for (const int picture : kPictures) {
       Check(page.tops.at(static_cast<std::size_t>(picture)) == page.clientHeight - 100,
             "a ball off the floor");

@@ -13,6 +13,7 @@
 #include "boule_state.h"
 #include "edit_field.h"
 #include "picture.h"
+#include "run_state.h"
 
 namespace ui {
 struct QtFrontEnd;
@@ -59,6 +60,8 @@ class TfrmMain : public QWidget {
   void FormResize(QObject* Sender);
 
   korvane::TBouleState State;
+  // The run's state, which the caption, the buttons' enabled flags and the timer show.
+  korvane::control::RunState Run() const;
 
   // Gives the window the design's outer size under a frame that adds `frame` (outer minus client
   // size) to it. The first frame that is not empty decides, once; a window that is maximised or

@@ -27,3 +27,7 @@ void TfrmMain::FormCreate(QObject*) {
 void TfrmMain::FormResize(QObject*) {
   frontEnd_->control.FormResize();
 }
+
+korvane::control::RunState TfrmMain::Run() const {
+  return frontEnd_->control.Run();
+}

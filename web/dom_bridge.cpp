@@ -47,6 +47,9 @@ EM_JS(char*, js_separator_of, (const char* language, int size), {
   stringToUTF8(separator, out, bytes);
   return out;
 });
+EM_JS(void, js_show_run, (const char* name, int size), {
+  Module.korvanePage.showRun(Module.korvanePage.text(HEAPU8.subarray(name, name + size)));
+});
 EM_JS(void, js_announce, (const char* text, int size), {
   Module.korvanePage.announce(
     Module.korvanePage.text(HEAPU8.subarray(text, text + size)));
@@ -109,6 +112,11 @@ std::optional<std::string> SeparatorOfLanguage(const std::string& language) {
   std::string result(separator);
   std::free(separator);
   return result;
+}
+
+void ShowRunState(korvane::control::RunState state) {
+  const std::string name = korvane::control::RunStateName(state);
+  js_show_run(name.data(), Size(name));
 }
 
 void Announce(const std::string& text) {

@@ -46,6 +46,7 @@ struct PageWindow {
   // Connects the handlers and runs FormCreate, then shows the window at the page's size.
   void Open() {
     control.emplace(Parts(), state, trap);
+    control->OnRunChange(web::ShowRunState);
     client.Resized(web::ClientWidth(), web::ClientHeight());
   }
 

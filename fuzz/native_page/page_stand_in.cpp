@@ -24,6 +24,7 @@ void StandInPage::Reset() {
     tops[i] = controls[i].top;
   }
   timerOn = false;
+  run.reset();
   focused = -1;
   boxesOpen = mostBoxesOpen = 0;
 }
@@ -87,6 +88,10 @@ std::optional<std::string> SeparatorOfLanguage(const std::string& language) {
   if (language.starts_with("ar") || language.starts_with("fa"))
     return "\xD9\xAB";  // U+066B, the Arabic decimal separator
   return ".";
+}
+
+void ShowRunState(korvane::control::RunState state) {
+  Page().run = state;
 }
 
 void Announce(const std::string&) {}

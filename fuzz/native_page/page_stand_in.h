@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "run_state.h"
 
 namespace korvane::fuzz {
 
@@ -15,6 +18,7 @@ struct StandInPage {
   std::vector<bool> enabled;
   std::vector<int> lefts, tops;
   bool timerOn = false;
+  std::optional<control::RunState> run;  // as the page's C++ last wrote it
   int clientWidth = 711, clientHeight = 234;
   int focused = -1;  // the control with the focus, -1 for the page itself (or the box's OK)
   int boxesOpen = 0, mostBoxesOpen = 0;

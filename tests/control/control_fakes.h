@@ -164,16 +164,8 @@ struct ControlRig {
 
   RunState Run() const {
     const std::string caption = btnStart.Caption();
-    const bool s = btnStart.Enabled(), r = btnReset.Enabled(), t = tmBoule.Active();
-    if (caption == "&Start" && s && !r && !t)
-      return RunState::Idle;
-    if (caption == "&Stop" && s && !r && t)
-      return RunState::Running;
-    if (caption == "&Start" && s && r && !t)
-      return RunState::Paused;
-    if (caption == "&Start" && !s && r && !t)
-      return RunState::Ended;
-    return RunState::Other;
+    return ReadRunState(control.Run(),
+                        {caption, btnStart.Enabled(), btnReset.Enabled(), tmBoule.Active()});
   }
 };
 

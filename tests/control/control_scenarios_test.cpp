@@ -39,6 +39,7 @@ class FakeWindow : public ScenarioWindow {
             rig_.imgB1.Top(),  rig_.imgB2.Top(),  rig_.client.Height(),   rig_.Run(),
             rig_.box.texts,    rig_.box.captions, rig_.box.mostOpenAtOnce};
   }
+  TBouleState Balls() override { return rig_.state; }
 
  private:
   FakeField& Field(const std::string& name) {

@@ -1,10 +1,12 @@
 // Writes the window's design table as JSON, for the page's tests, which hold the page's markup
-// against it.
+// against it, and what its controls show in each state of a run, against which they hold the
+// state the page's C++ writes.
 //   korvane_design_json > design.json
 #include <cstdio>
 #include <string>
 
 #include "json_string.h"
+#include "run_state.h"
 #include "window_design.h"
 
 namespace {
@@ -57,6 +59,21 @@ int main() {
     json += Number("fontHeight", c.fontHeight);
     json += c.bold ? ",\"bold\":true" : ",\"bold\":false";
     json += c.enabled ? ",\"enabled\":true}" : ",\"enabled\":false}";
+  }
+  json += "\n],\n\"runStates\":[";
+  using korvane::control::RunState;
+  first = true;
+  for (const RunState run :
+       {RunState::kIdle, RunState::kRunning, RunState::kPaused, RunState::kEnded}) {
+    const korvane::control::RunLook look = korvane::control::LookOf(run);
+    json += first ? "\n  {\"name\":" : ",\n  {\"name\":";
+    first = false;
+    json += JsonString(korvane::control::RunStateName(run));
+    json += ",\"caption\":";
+    json += JsonString(std::string(look.caption));
+    json += look.startEnabled ? ",\"startEnabled\":true" : ",\"startEnabled\":false";
+    json += look.resetEnabled ? ",\"resetEnabled\":true" : ",\"resetEnabled\":false";
+    json += look.timerOn ? ",\"timerOn\":true}" : ",\"timerOn\":false}";
   }
   json += "\n]}\n";
   std::fputs(json.c_str(), stdout);

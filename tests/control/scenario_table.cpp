@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include "boule_state_printing.h"
 
 namespace korvane::testing {
 
@@ -258,8 +261,17 @@ void Take(ScenarioWindow& window, const Step& step) {
 }
 
 void Play(ScenarioWindow& window, const Scenario& scenario) {
-  for (const Step& step : ParseScript(scenario.script))
+  for (const Step& step : ParseScript(scenario.script)) {
+    const TBouleState before = window.Balls();
     Take(window, step);
+    if (step.verb != Step::Verb::kStart || step.whileBoxOpen ||
+        window.Show().run == RunState::Running)
+      continue;
+    const TBouleState after = window.Balls();
+    EXPECT_TRUE(std::memcmp(&before, &after, sizeof before) == 0)
+        << "a click on Start that did not run changed the state from "
+        << ::testing::PrintToString(before) << " to " << ::testing::PrintToString(after);
+  }
 }
 
 void ExpectShows(const Scenario& s, const Shown& shown, const std::string& boxCaption) {

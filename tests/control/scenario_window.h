@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "run_state.h"
+#include "boule_state.h"
+#include "read_run_state.h"
 
 namespace korvane::testing {
 
@@ -82,10 +83,13 @@ class ScenarioWindow {
   // step runs while the next box is open, then the box is answered.
   virtual void WhileNextBoxOpen(const Step& step) = 0;
   virtual Shown Show() = 0;
+  virtual TBouleState Balls() = 0;  // the two-ball state behind the controls
 };
 
 // Takes one step; whileopen steps are handed to the window for its next box.
 void Take(ScenarioWindow& window, const Step& step);
+// Takes every step. A click on Start that leaves the run not running (a start that cannot read
+// a field or has no timer, or a pause) must leave the two-ball state as it was, bit for bit.
 void Play(ScenarioWindow& window, const Scenario& scenario);
 
 // The checks every front end passes at the end of a scenario.

@@ -40,20 +40,6 @@ TEST(BouleState, StartsAllZero) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(field.value), 0u) << field.name;
 }
 
-TEST(BouleState, EqualOnlyWhenEveryFieldIsEqual) {
-  const TBouleState base = Balls(1, 5, 0.1, -0.03, 5, 8);
-  EXPECT_EQ(base, Balls(1, 5, 0.1, -0.03, 5, 8));
-  EXPECT_EQ(Balls(0, 5, 0, 0, 1, 1), Balls(-0.0, 5, 0, 0, 1, 1));  // doubles: -0 equals 0
-  for (double TBouleState::*field :
-       {&TBouleState::X1, &TBouleState::X2, &TBouleState::V1, &TBouleState::V2, &TBouleState::M1,
-        &TBouleState::M2, &TBouleState::X1Init, &TBouleState::X2Init, &TBouleState::V1Init,
-        &TBouleState::V2Init}) {
-    TBouleState other = base;
-    other.*field = std::nextafter(base.*field, 100.0);
-    EXPECT_NE(base, other);
-  }
-}
-
 TEST(Step, MovesBothBallsBeforeTesting) {
   TBouleState s = Balls(1, 5, 0.1, -0.03, 5, 8);
   EXPECT_FALSE(Step(s, 100));
@@ -206,15 +192,27 @@ TEST(Step, VelocityBeyondADoubleOverflowsAndKeepsItsValue) {
   EXPECT_EQ(s.V2, big);
 }
 
-TEST(TakeSnapshot, CopiesPositionsAndVelocitiesNotMasses) {
+TEST(TakeSnapshot, CopiesPositionsAndVelocitiesAndNothingElse) {
+  // Every field its own value, the snapshot's old ones too: a stray write shows in any of them.
   TBouleState s = Balls(1, 5, 0.1, -0.03, 5, 8);
+  s.X1Init = 11;
+  s.X2Init = 12;
+  s.V1Init = 13;
+  s.V2Init = 14;
   TakeSnapshot(s);
-  EXPECT_EQ(s.X1Init, 1);
-  EXPECT_EQ(s.X2Init, 5);
-  EXPECT_EQ(s.V1Init, 0.1);
-  EXPECT_EQ(s.V2Init, -0.03);
+  TBouleState expected = Balls(1, 5, 0.1, -0.03, 5, 8);
+  expected.X1Init = 1;
+  expected.X2Init = 5;
+  expected.V1Init = 0.1;
+  expected.V2Init = -0.03;
+  EXPECT_EQ(std::memcmp(&s, &expected, sizeof s), 0) << ::testing::PrintToString(s);
+  // A step moves the balls, never the masses or the snapshot.
   Step(s, 100);
-  EXPECT_EQ(s.X1Init, 1);
+  expected.X1 = s.X1;
+  expected.X2 = s.X2;
+  expected.V1 = s.V1;
+  expected.V2 = s.V2;
+  EXPECT_EQ(std::memcmp(&s, &expected, sizeof s), 0) << ::testing::PrintToString(s);
 }
 
 struct ColumnCase {

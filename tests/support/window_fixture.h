@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "UMain.h"
-#include "run_state.h"
+#include "read_run_state.h"
 
 namespace korvane::testing {
 
@@ -83,6 +83,13 @@ class ErrorBoxWatcher : public QObject {
   QTimer poll_;
 };
 
+// The window's run state, held against what its controls show.
+inline RunState ReadRunState(const TfrmMain& w) {
+  const std::string caption = w.btnStart->text().toStdString();
+  return ReadRunState(
+      w.Run(), {caption, w.btnStart->isEnabled(), w.btnReset->isEnabled(), w.tmBoule->isActive()});
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,21 +112,7 @@ class WindowTest : public ::testing::Test {
   std::string Text(const QLineEdit* edit) const { return edit->text().toStdString(); }
   int BottomRow() const { return w->height() - 100; }
 
-  RunState State() const {
-    const bool stop = w->btnStart->text() == QLatin1String("&Stop");
-    const bool start = w->btnStart->text() == QLatin1String("&Start");
-    const bool s = w->btnStart->isEnabled(), r = w->btnReset->isEnabled();
-    const bool t = w->tmBoule->isActive();
-    if (start && s && !r && !t)
-      return RunState::Idle;
-    if (stop && s && !r && t)
-      return RunState::Running;
-    if (start && s && r && !t)
-      return RunState::Paused;
-    if (start && !s && r && !t)
-      return RunState::Ended;
-    return RunState::Other;
-  }
+  RunState State() const { return ReadRunState(*w); }
 
   std::unique_ptr<TfrmMain> w;
   ErrorBoxWatcher boxes;

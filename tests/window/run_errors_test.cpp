@@ -1,10 +1,6 @@
-// What only the real window shows of its errors: the box's look, typed keys, the state a failed
-// start keeps, and the real timer while a box is open. The errors themselves are the scenario
-// table's.
-#include <ostream>
-
-#include "boule_state_printing.h"
-#include "case_name.h"
+// What only the real window shows of its errors: the box's look, typed keys, and the real timer
+// while a box is open. The errors themselves, and the state a failed start keeps, are the
+// scenario table's.
 #include "window_fixture.h"
 
 namespace korvane::testing {
@@ -34,40 +30,6 @@ TEST_F(RunErrors, TypingLetterByLetterReportsEachText) {
   EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"'a' is not a valid floating point value.",
                                                      "'ab' is not a valid floating point value."}));
 }
-
-struct StartFailure {
-  const char* name;
-  QLineEdit* TfrmMain::*field;
-  const char* text;
-  const char* message;
-
-  friend void PrintTo(const StartFailure& f, std::ostream* os) { *os << f.name; }
-};
-
-const StartFailure kStartFailures[] = {
-    {"UnreadableMass", &TfrmMain::edtM2, "x", "'x' is not a valid floating point value."},
-    {"UnreadableVelocity", &TfrmMain::edtV2, "-0.03",
-     "'-0.03' is not a valid floating point value."},
-    {"BeyondADouble", &TfrmMain::edtV1, "1E400", "Floating point overflow."},
-};
-
-class StartFailures : public WindowTest, public ::testing::WithParamInterface<StartFailure> {};
-
-TEST_P(StartFailures, LeaveEverythingAsBeforeTheClick) {
-  // A first run, paused, so there is a snapshot and working values to keep.
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  Tick(3);
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  const TBouleState before = w->State;
-  Paste(w.get()->*GetParam().field, GetParam().text);
-
-  QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_EQ(boxes.Texts(), std::vector<std::string>{GetParam().message});
-  EXPECT_EQ(State(), RunState::Paused);
-  EXPECT_EQ(w->State, before);
-}
-
-INSTANTIATE_TEST_SUITE_P(RunErrors, StartFailures, ::testing::ValuesIn(kStartFailures), CaseName());
 
 TEST_F(RunErrors, NoTickRunsWhileABoxIsOpen) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "boule_state_printing.h"
 #include "window_fixture.h"
 
 namespace korvane::testing {
@@ -80,10 +79,6 @@ TEST_F(WindowLayout, WindowHasItsCaptionSizeAndTimer) {
   EXPECT_FALSE(w->tmBoule->isActive());
   EXPECT_EQ(w->imgB1->size(), QSize(100, 100));
   EXPECT_EQ(w->imgB2->size(), QSize(100, 100));
-}
-
-TEST_F(WindowLayout, StateStartsAllZero) {
-  EXPECT_EQ(w->State, TBouleState{});
 }
 
 TEST_F(WindowLayout, OpensAtItsDesignPlace) {

@@ -68,8 +68,10 @@ class QtWindow : public ScenarioWindow {
     for (const ErrorBoxWatcher::Box& box : boxes_.boxes)
       shown.captions.push_back(box.title.toStdString());
     shown.mostOpenAtOnce = boxes_.mostOpenAtOnce;
+    shown.run = ReadRunState(w_);
     return shown;
   }
+  TBouleState Balls() override { return w_.State; }
 
  private:
   void TakeKeptSteps() {
@@ -98,9 +100,7 @@ class WindowScenarios : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(WindowScenarios, ShowWhatTheDesktopShows) {
   QtWindow window(*w, boxes);
   Play(window, GetParam());
-  Shown shown = window.Show();
-  shown.run = State();
-  ExpectShows(GetParam(), shown,
+  ExpectShows(GetParam(), window.Show(),
               control::TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString()));
   EXPECT_EQ(boxes.leftOpenByEscape, 0) << "Esc left a box open";
 }

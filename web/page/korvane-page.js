@@ -181,6 +181,8 @@
       if (on && !interval) interval = setInterval(onTimer, 10);
       if (!on && interval) { clearInterval(interval); interval = 0; }
     },
+    // The run's state, which the controls show: for the page's tests.
+    showRun: (name) => { client.dataset.run = name; },
     clientWidth: () => client.clientWidth,
     clientHeight: () => client.clientHeight,
     announce,

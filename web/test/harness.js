@@ -89,11 +89,14 @@ async function launch({ lang = 'fr-FR', prefs = {}, screen } = {}) {
 // A page open on the window, the timer stepped by hand unless realTimer, the browser's
 // language lang (headless Chromium keeps en-US whatever its flags say), in a viewport of 900 x 500
 // unless told. With wait false it returns once the page has loaded, before the window is ready
-// (a box may be open then).
+// (a box may be open then). Where requests is given, the address of every request the page makes
+// from the first is added to it.
 async function openWindow(browser, url, {
   realTimer = false, lang = 'fr-FR', wait = true, viewport = { width: 900, height: 500 },
+  requests = null,
 } = {}) {
   const page = await browser.newPage();
+  if (requests) page.on('request', (r) => requests.push(r.url()));
   await page.evaluateOnNewDocument((l) => {
     Object.defineProperty(navigator, 'language', { get: () => l, configurable: true });
     Object.defineProperty(navigator, 'languages', { get: () => [l], configurable: true });

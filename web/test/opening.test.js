@@ -61,18 +61,20 @@ test('opens Idle, with the focus in X1 and its text selected, the balls on the b
 
 test('labels are bold pure red on black in Liberation Sans; the page loads nothing from elsewhere', async () => {
   const requests = [];
-  const page = await ctx.browser.newPage();
-  page.on('request', (r) => requests.push(r.url()));
-  await page.close();
-  const p = await ctx.open();
+  const p = await ctx.open({ requests });
   const style = await p.evaluate(() => {
     const cs = getComputedStyle(document.getElementById('Label1'));
     return [cs.color, cs.backgroundColor, cs.fontWeight, cs.fontSize,
       document.fonts.check('700 16px "Korvane Sans"'), getComputedStyle(document.getElementById('frmMain')).backgroundColor];
   });
   assert.deepEqual(style, ['rgb(255, 0, 0)', 'rgb(0, 0, 0)', '700', '16px', true, 'rgb(0, 0, 0)']);
+  // Every request, those that failed or were refused included, and every resource loaded; a
+  // data: address (the WebAssembly, within korvane.js) is the page's own.
   const urls = await p.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
-  for (const u of urls) assert.ok(u.startsWith(ctx.url), u);
+  assert.ok(requests.includes(ctx.url), 'the page itself is among the requests');
+  for (const u of [...requests, ...urls]) {
+    assert.ok(u.startsWith(ctx.url) || u.startsWith('data:'), u.slice(0, 100));
+  }
   // The bold face loaded from the page's folder: Firefox keeps it for the next page of the same
   // site without a new request, so it is asked of the page's fonts, not of its requests.
   assert.ok((await loadedFaces(p)).includes('700'));

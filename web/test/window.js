@@ -1,11 +1,15 @@
 // Reading and driving the page's window as a user would, for the tests.
 'use strict';
 
+const fs = require('node:fs');
+
 const FIELDS = ['edtX1', 'edtM1', 'edtV1', 'edtX2', 'edtM2', 'edtV2'];
+// What the controls show in each state of a run (KORVANE_DESIGN, from the run control's table).
+const RUN_STATES = JSON.parse(fs.readFileSync(process.env.KORVANE_DESIGN, 'utf8')).runStates;
 
 // Everything a test looks at: texts, captions, enabled flags, picture places, timer, focus.
 function snapshot(page) {
-  return page.evaluate((fields) => {
+  return page.evaluate((fields, runStates) => {
     const $ = (id) => document.getElementById(id);
     const texts = Object.fromEntries(fields.map((f) => [f.slice(3), $(f).value]));
     // A picture's place: the translation that moves it from the client area's corner, read by
@@ -18,12 +22,14 @@ function snapshot(page) {
     };
     const start = $('btnStart'), reset = $('btnReset');
     const caption = start.dataset.caption;
-    const s = !start.disabled, r = !reset.disabled, t = window.korvane.timerOn();
-    let run = 'Other';
-    if (caption === '&Start' && s && !r && !t) run = 'Idle';
-    else if (caption === '&Stop' && s && !r && t) run = 'Running';
-    else if (caption === '&Start' && s && r && !t) run = 'Paused';
-    else if (caption === '&Start' && !s && r && !t) run = 'Ended';
+    // The run's state as the page's C++ wrote it, held against what the controls show: Other
+    // where they disagree.
+    const shown = {
+      caption, startEnabled: !start.disabled, resetEnabled: !reset.disabled,
+      timerOn: window.korvane.timerOn(),
+    };
+    const look = runStates.find((l) => l.name === $('frmMain').dataset.run);
+    const run = look && Object.keys(shown).every((k) => look[k] === shown[k]) ? look.name : 'Other';
     const active = document.activeElement;
     return {
       ...texts, caption, run, ball1: place('imgB1'), ball2: place('imgB2'),
@@ -33,7 +39,7 @@ function snapshot(page) {
         ? active.value.slice(active.selectionStart, active.selectionEnd) : '',
       boxOpen: $('errorBox').open,
     };
-  }, FIELDS);
+  }, FIELDS, RUN_STATES);
 }
 
 // Replaces a field's whole text in one step, as a paste would (one input event).

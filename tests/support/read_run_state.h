@@ -1,0 +1,28 @@
+// The run's state as the tests read it: the run control's own, held against what the controls
+// show (the Start/Stop caption, both buttons' enabled flags and the timer). Other where the two
+// disagree, which the window must never show.
+#pragma once
+
+#include "run_state.h"
+
+namespace korvane::testing {
+
+enum class RunState { Idle, Running, Paused, Ended, Other };
+
+inline RunState ReadRunState(control::RunState run, const control::RunLook& shown) {
+  if (control::LookOf(run) != shown)
+    return RunState::Other;
+  switch (run) {
+    case control::RunState::kIdle:
+      return RunState::Idle;
+    case control::RunState::kRunning:
+      return RunState::Running;
+    case control::RunState::kPaused:
+      return RunState::Paused;
+    case control::RunState::kEnded:
+      return RunState::Ended;
+  }
+  return RunState::Other;
+}
+
+}  // namespace korvane::testing
