@@ -10,58 +10,24 @@
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "keyboard.h"
+#include "plain_parts.h"
 #include "run_control.h"
 #include "window_design.h"
+#include "window_parts.h"
 
 namespace {
 
 using korvane::control::ControlDesign;
 using korvane::control::ControlKind;
-using korvane::control::Event;
 using korvane::control::kControls;
 using korvane::control::kWindow;
+using korvane::control::PlainButton;
+using korvane::control::PlainField;
+using korvane::control::PlainPicture;
 
 // The page's client area is the window's whole design size: the browser draws no frame.
 constexpr int kClientWidth = kWindow.outerWidth, kClientHeight = kWindow.outerHeight;
 
-struct OpeningField : korvane::control::TextField {
-  explicit OpeningField(std::string t) : text(std::move(t)) {}
-  std::string Text() const override { return text; }
-  void SetText(const std::string& t) override { text = t; }
-  void OnChange(Event) override {}
-  std::string text;
-};
-struct OpeningButton : korvane::control::Button {
-  std::string Caption() const override { return ""; }
-  void SetCaption(const std::string&) override {}
-  bool Enabled() const override { return false; }
-  void SetEnabled(bool) override {}
-  void OnClick(Event) override {}
-};
-struct OpeningPicture : korvane::control::Picture {
-  int Left() const override { return left; }
-  int Top() const override { return top; }
-  int Width() const override { return 100; }
-  int Height() const override { return 100; }
-  void SetLeft(int l) override { left = l; }
-  void SetTop(int t) override { top = t; }
-  int left = 0, top = 0;
-};
-struct OpeningTimer : korvane::control::Timer {
-  bool Start() override { return false; }
-  void Stop() override {}
-  bool Active() const override { return false; }
-  void OnTick(Event) override {}
-};
-struct OpeningClient : korvane::control::Client {
-  int Width() const override { return kClientWidth; }
-  int Height() const override { return kClientHeight; }
-  void OnResize(Event event) override { resized = std::move(event); }
-  Event resized;
-};
-struct Silent : korvane::control::Announcer {
-  void Announce(const std::string&) override {}
-};
 struct NoBox : korvane::control::ErrorBox {
   void Show(const std::string& caption, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -70,33 +36,27 @@ struct NoBox : korvane::control::ErrorBox {
   bool failed = false;
 };
 
-std::string TextOf(const char* name) {
-  return korvane::control::ControlNamed(name)->text;
-}
-
-// Where the run control puts both pictures when the window opens.
-struct OpeningPlaces {
-  OpeningPicture ball1, ball2;
+// The window's controls where the run control leaves them when the window opens.
+using OpeningControls = korvane::control::WindowControls<PlainField, PlainButton, PlainPicture,
+                                                         korvane::control::PlainTimer>;
+struct Opening : OpeningControls {
+  Opening() : OpeningControls(korvane::control::kFromDesign) {}
   bool failed = false;
 };
-OpeningPlaces PlacePictures() {
+
+// Where the run control puts both pictures when the window opens.
+Opening Open() {
   korvane::SetDecimalSeparator(U",");  // the design texts' separator
-  OpeningField x1(TextOf("edtX1")), m1(TextOf("edtM1")), v1(TextOf("edtV1")), v2(TextOf("edtV2")),
-      x2(TextOf("edtX2")), m2(TextOf("edtM2"));
-  OpeningButton start, reset;
-  OpeningTimer timer;
-  OpeningClient client;
+  Opening opening;
+  korvane::control::PlainClient client;
   NoBox box;
-  Silent announcer;
+  korvane::control::PlainAnnouncer announcer;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap(box, "korvane");
-  OpeningPlaces places;
-  korvane::control::RunControl control(
-      {x1, m1, v1, v2, x2, m2, start, reset, places.ball1, places.ball2, timer, client, announcer},
-      state, trap);
-  client.resized();  // the window is shown at its size
-  places.failed = box.failed;
-  return places;
+  korvane::control::RunControl control({{opening}, client, announcer}, state, trap);
+  client.Resize(kClientWidth, kClientHeight);  // the window is shown at its size
+  opening.failed = box.failed;
+  return opening;
 }
 
 std::string Escaped(const std::string& text) {
@@ -156,7 +116,7 @@ std::string Moved(int left, int top, int index) {
   return "transform:translate(" + Px(left) + ", " + Px(top) + ");z-index:" + std::to_string(index);
 }
 
-std::string Element(const ControlDesign& c, int index, const OpeningPlaces& places) {
+std::string Element(const ControlDesign& c, int index, const Opening& opening) {
   const std::string id =
       std::string("id=\"") + c.name + "\" data-control=\"" + std::to_string(index) + "\"";
   switch (c.kind) {
@@ -165,7 +125,7 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
              ";font-size:" + Px(c.fontHeight) + ";line-height:" + Px(c.height) + "\">" +
              Escaped(c.text) + "</div>";
     case ControlKind::kPicture: {
-      const OpeningPicture& p = std::string(c.name) == "imgB1" ? places.ball1 : places.ball2;
+      const PlainPicture& p = std::string(c.name) == "imgB1" ? opening.imgB1 : opening.imgB2;
       return "<img " + id + " class=\"picture\" src=\"" + c.text + ".png\" alt=\"" +
              Escaped(c.accessibleName) + "\" draggable=\"false\" width=\"" +
              std::to_string(c.width) + "\" height=\"" + std::to_string(c.height) + "\" style=\"" +
@@ -196,8 +156,8 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
 }  // namespace
 
 int main() {
-  const OpeningPlaces places = PlacePictures();
-  if (places.failed)
+  const Opening opening = Open();
+  if (opening.failed)
     return 1;
   // The window itself: a keyboard user is left there when a focused button is disabled, where
   // the buttons' letters work, as on the desktop.
@@ -207,7 +167,7 @@ int main() {
                      ";height:" + Px(kClientHeight) + "\">\n";
   for (const char* name : korvane::control::kReadingOrder) {
     const int index = korvane::control::ControlIndex(name);
-    html += "  " + Element(kControls[index], index, places) + "\n";
+    html += "  " + Element(kControls[index], index, opening) + "\n";
   }
   html += "</div>\n";
   std::fputs(html.c_str(), stdout);
