@@ -29,6 +29,7 @@ struct ControlDesign {
 };
 
 struct WindowDesign {
+  const char* name;  // the window's own name, as a control's ("frmMain")
   const char* caption;
   int left, top;                // on the screen at start
   int outerWidth, outerHeight;  // the frame included
@@ -36,7 +37,8 @@ struct WindowDesign {
   int timerInterval;            // ms
 };
 
-inline constexpr WindowDesign kWindow{.caption = "Korvane (II)",
+inline constexpr WindowDesign kWindow{.name = "frmMain",
+                                      .caption = "Korvane (II)",
                                       .left = 192,
                                       .top = 107,
                                       .outerWidth = 719,

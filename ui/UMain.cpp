@@ -97,7 +97,7 @@ QObject* MakeControl(QWidget* parent, const ControlDesign& design) {
 
 TfrmMain::TfrmMain() : ui::QtWidgets(), WindowLabels() {
   ui::InstallAccessibleRoles(staticMetaObject);
-  setObjectName(QStringLiteral("frmMain"));
+  setObjectName(QLatin1String(kWindow.name));
   setWindowTitle(Text(kWindow.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

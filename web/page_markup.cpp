@@ -2,9 +2,10 @@
 // with its design place, size, text and font, and the pictures where the window opens them
 // (placed by the run control itself, as FormCreate and FormResize place them). Run at build time,
 // so the first frame the browser paints is already right, before any script has run.
-//   page_markup > client-area.html
+// It also writes the design's values that the page's stylesheet and scripts use.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "decimal_separator.h"
 #include "error_trap.h"
@@ -129,7 +130,7 @@ std::string Element(const ControlDesign& c, int index, const Opening& opening) {
       return "<img " + id + " class=\"picture\" src=\"" + c.text + ".png\" alt=\"" +
              Escaped(c.accessibleName) + "\" draggable=\"false\" width=\"" +
              std::to_string(c.width) + "\" height=\"" + std::to_string(c.height) + "\" style=\"" +
-             Moved(p.left, p.top, index) + "\">";
+             Moved(p.Left(), p.Top(), index) + "\">";
     }
     case ControlKind::kEdit:
       return "<input " + id + " class=\"edit\" " + KeyboardOf(c) + " value=\"" + Escaped(c.text) +
@@ -153,15 +154,14 @@ std::string Element(const ControlDesign& c, int index, const Opening& opening) {
   return "";
 }
 
-}  // namespace
-
-int main() {
+// The client area's markup.
+int WriteClientArea() {
   const Opening opening = Open();
   if (opening.failed)
     return 1;
   // The window itself: a keyboard user is left there when a focused button is disabled, where
   // the buttons' letters work, as on the desktop.
-  std::string html = std::string("<div id=\"frmMain\" role=\"group\" aria-label=\"") +
+  std::string html = std::string("<div id=\"") + kWindow.name + "\" role=\"group\" aria-label=\"" +
                      Escaped(kWindow.caption) +
                      "\" tabindex=\"-1\" style=\"width:" + Px(kClientWidth) +
                      ";height:" + Px(kClientHeight) + "\">\n";
@@ -172,4 +172,43 @@ int main() {
   html += "</div>\n";
   std::fputs(html.c_str(), stdout);
   return 0;
+}
+
+// The design's values that the page's other files use, one a line: the name the build replaces
+// ("@TICK_MS@"), a space, its value as that file writes it.
+int WriteValues() {
+  int boldFontHeight = 0;  // the face the labels are drawn in
+  std::string buttons, enabledButtons;
+  for (const ControlDesign& c : kControls) {
+    if (c.bold && !boldFontHeight)
+      boldFontHeight = c.fontHeight;
+    if (c.kind != ControlKind::kButton)
+      continue;
+    buttons += (buttons.empty() ? "'" : ", '") + std::string(c.name) + "'";
+    if (c.enabled)
+      enabledButtons += (enabledButtons.empty() ? "#" : ", #") + std::string(c.name);
+  }
+  const std::pair<const char*, std::string> values[] = {
+      {"WINDOW_NAME", kWindow.name},
+      {"WINDOW_CAPTION", Escaped(kWindow.caption)},
+      {"FONT_HEIGHT", std::to_string(kWindow.fontHeight)},
+      {"BOLD_FONT_HEIGHT", std::to_string(boldFontHeight)},
+      {"CLIENT_HEIGHT", std::to_string(kClientHeight)},
+      {"TICK_MS", std::to_string(kWindow.timerInterval)},
+      {"BUTTONS", buttons},                 // a list of strings in a script
+      {"ENABLED_BUTTONS", enabledButtons},  // a selector
+  };
+  for (const auto& [name, value] : values)
+    std::printf("@%s@ %s\n", name, value.c_str());
+  return 0;
+}
+
+}  // namespace
+
+//   page_markup          the client area
+//   page_markup values   the design's other values
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "values")
+    return WriteValues();
+  return WriteClientArea();
 }
