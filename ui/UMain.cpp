@@ -131,6 +131,8 @@ void TfrmMain::CreateControls() {
     control->setObjectName(QLatin1String(design.name));
     if (design.kind == ControlKind::kEdit)
       fields_.push_back(static_cast<TEdit*>(control));
+    if (design.kind == ControlKind::kPicture)
+      control->installEventFilter(this);  // a picture's move may change what a field shows
   }
   static_cast<ui::QtWidgets&>(*this) =
       ui::QtWidgets([this]<typename Widget>(std::type_identity<Widget*>, std::string_view name) {
@@ -149,8 +151,6 @@ void TfrmMain::CreateControls() {
   opening->setFocus();
   opening->selectAll();
 
-  for (TImage* picture : {imgB1, imgB2})
-    picture->installEventFilter(this);
   FillFieldBackgrounds();
 }
 
