@@ -25,4 +25,11 @@ foreach(line IN LISTS values)
   string(SUBSTRING "${line}" ${from} -1 value)
   string(REPLACE "${name}" "${value}" page "${page}")
 endforeach()
+# A name the design does not give is a slip: the page would show it as it stands. The stylesheet's
+# @FONT_FACES@ is split_fonts.py's to fill.
+string(REGEX MATCHALL "@[A-Z_]+@" unknown "${page}")
+list(REMOVE_ITEM unknown "@FONT_FACES@")
+if(unknown)
+  message(FATAL_ERROR "${TEMPLATE}: the design gives no ${unknown}")
+endif()
 file(WRITE "${OUTPUT}" "${page}")
