@@ -23,6 +23,16 @@ void Number(int index, Part* part) {
   parts[static_cast<std::size_t>(index)] = part;
 }
 
+// A part that goes forgets its number, unless a part made since has taken it (a window opened
+// again is made before the one it replaces goes).
+template <typename Part>
+void Unnumber(int index, const Part* part) {
+  std::vector<Part*>& parts = Numbered<Part>();
+  if (static_cast<std::size_t>(index) < parts.size() &&
+      parts[static_cast<std::size_t>(index)] == part)
+    parts[static_cast<std::size_t>(index)] = nullptr;
+}
+
 template <typename Part>
 Part* NumberedAt(int index) {
   const std::vector<Part*>& parts = Numbered<Part>();
@@ -39,7 +49,7 @@ PageField::PageField(const ControlDesign& design)
 }
 
 PageField::~PageField() {
-  Number<PageField>(index_, nullptr);
+  Unnumber(index_, this);
 }
 
 PageField* PageField::At(int index) {
@@ -72,7 +82,7 @@ PageButton::PageButton(const ControlDesign& design)
 }
 
 PageButton::~PageButton() {
-  Number<PageButton>(index_, nullptr);
+  Unnumber(index_, this);
 }
 
 PageButton* PageButton::At(int index) {
