@@ -15,22 +15,14 @@
 #include "front_end_parts.h"
 #include "position_text.h"
 #include "run_state.h"
+#include "window_parts.h"
 
 namespace korvane::control {
 
-// The window's controls, by their names in the window.
-struct Parts {
-  TextField& edtX1;
-  TextField& edtM1;
-  TextField& edtV1;
-  TextField& edtV2;
-  TextField& edtX2;
-  TextField& edtM2;
-  Button& btnStart;
-  Button& btnReset;
-  Picture& imgB1;
-  Picture& imgB2;
-  Timer& tmBoule;
+// The window's parts as the run control takes them: its controls (built from a front end's own,
+// `{{controls}, client, announcer}`), its client area and its announcer.
+using RunControls = WindowControls<TextField&, Button&, Picture&, Timer&>;
+struct Parts : RunControls {
   Client& client;
   Announcer& announcer;
 };

@@ -14,21 +14,22 @@ enum class ControlKind { kLabel, kEdit, kButton, kPicture, kTimer };
 struct ControlDesign {
   const char* name;  // the control's name in the window ("edtX1", "Label10")
   ControlKind kind;
-  int left, top;      // in the client area, in pixels
-  int width, height;  // labels take their text's size in their font; these are the design's
+  int left = 0, top = 0;      // in the client area, in pixels
+  int width = 0, height = 0;  // labels take their text's size in their font; these are the design's
   // A label's text, a field's opening text, a button's caption ("&" before the mnemonic), a
   // picture's bitmap ("ball1").
-  const char* text;
-  int fontHeight;  // character height in pixels; 0 for the window's default font
-  bool bold;
-  bool enabled;
+  const char* text = "";
+  int fontHeight = 0;  // character height in pixels; 0 for the window's default font
+  bool bold = false;
+  bool enabled = true;
   // What a screen reader calls a field or a picture, and the label holding a field's unit; empty
   // where the control's own text says it.
-  const char* accessibleName;
-  const char* unitLabel;
+  const char* accessibleName = "";
+  const char* unitLabel = "";
 };
 
 struct WindowDesign {
+  const char* name;  // the window's own name, as a control's ("frmMain")
   const char* caption;
   int left, top;                // on the screen at start
   int outerWidth, outerHeight;  // the frame included
@@ -36,36 +37,89 @@ struct WindowDesign {
   int timerInterval;            // ms
 };
 
-inline constexpr WindowDesign kWindow{"Korvane (II)", 192, 107, 719, 268, 11, 10};
+inline constexpr WindowDesign kWindow{.name = "frmMain",
+                                      .caption = "Korvane (II)",
+                                      .left = 192,
+                                      .top = 107,
+                                      .outerWidth = 719,
+                                      .outerHeight = 268,
+                                      .fontHeight = 11,
+                                      .timerInterval = 10};
 
 // In creation order, which is the drawing order: each control is drawn over those before it, and
 // the fields and buttons, which come last, cover every picture and label.
+// Each row: the control; its place and size; its text, font and the rest.
+// clang-format off
 inline constexpr ControlDesign kControls[] = {
-    {"Label1", ControlKind::kLabel, 16, 16, 70, 20, "Position:", 16, true, true, "", ""},
-    {"Label2", ControlKind::kLabel, 16, 48, 67, 20, "Masses:", 16, true, true, "", ""},
-    {"Label3", ControlKind::kLabel, 16, 80, 66, 20, "Vitesse:", 16, true, true, "", ""},
-    {"Label4", ControlKind::kLabel, 112, 16, 22, 16, "X1:", 13, true, true, "", ""},
-    {"Label5", ControlKind::kLabel, 112, 48, 25, 16, "M1:", 13, true, true, "", ""},
-    {"Label6", ControlKind::kLabel, 112, 80, 23, 16, "V1:", 13, true, true, "", ""},
-    {"Label7", ControlKind::kLabel, 208, 16, 22, 16, "X2:", 13, true, true, "", ""},
-    {"Label8", ControlKind::kLabel, 208, 48, 25, 16, "M2:", 13, true, true, "", ""},
-    {"Label9", ControlKind::kLabel, 208, 80, 23, 16, "V2:", 13, true, true, "", ""},
-    {"imgB1", ControlKind::kPicture, 0, 136, 100, 100, "ball1", 0, false, true, "Boule 1", ""},
-    {"imgB2", ControlKind::kPicture, 120, 136, 100, 100, "ball2", 0, false, true, "Boule 2", ""},
-    {"Label10", ControlKind::kLabel, 296, 16, 34, 16, "en m", 13, true, true, "", ""},
-    {"Label11", ControlKind::kLabel, 296, 48, 39, 16, "en kg", 13, true, true, "", ""},
-    {"Label12", ControlKind::kLabel, 296, 80, 47, 16, "en m/s", 13, true, true, "", ""},
-    {"edtX1", ControlKind::kEdit, 136, 16, 50, 21, "1", 0, false, true, "Position X1", "Label10"},
-    {"edtM1", ControlKind::kEdit, 136, 48, 50, 21, "5", 0, false, true, "Masse M1", "Label11"},
-    {"edtV1", ControlKind::kEdit, 136, 80, 50, 21, "0,1", 0, false, true, "Vitesse V1", "Label12"},
-    {"edtV2", ControlKind::kEdit, 232, 80, 50, 21, "-0,03", 0, false, true, "Vitesse V2",
-     "Label12"},
-    {"edtX2", ControlKind::kEdit, 232, 16, 50, 21, "5", 0, false, true, "Position X2", "Label10"},
-    {"edtM2", ControlKind::kEdit, 232, 48, 50, 21, "8", 0, false, true, "Masse M2", "Label11"},
-    {"btnStart", ControlKind::kButton, 352, 16, 313, 33, "&Start", 19, false, true, "", ""},
-    {"btnReset", ControlKind::kButton, 352, 56, 313, 33, "&Reset", 19, false, false, "", ""},
-    {"tmBoule", ControlKind::kTimer, 0, 0, 0, 0, "", 0, false, false, "", ""},
+    {.name = "Label1", .kind = ControlKind::kLabel,
+     .left = 16, .top = 16, .width = 70, .height = 20,
+     .text = "Position:", .fontHeight = 16, .bold = true},
+    {.name = "Label2", .kind = ControlKind::kLabel,
+     .left = 16, .top = 48, .width = 67, .height = 20,
+     .text = "Masses:", .fontHeight = 16, .bold = true},
+    {.name = "Label3", .kind = ControlKind::kLabel,
+     .left = 16, .top = 80, .width = 66, .height = 20,
+     .text = "Vitesse:", .fontHeight = 16, .bold = true},
+    {.name = "Label4", .kind = ControlKind::kLabel,
+     .left = 112, .top = 16, .width = 22, .height = 16,
+     .text = "X1:", .fontHeight = 13, .bold = true},
+    {.name = "Label5", .kind = ControlKind::kLabel,
+     .left = 112, .top = 48, .width = 25, .height = 16,
+     .text = "M1:", .fontHeight = 13, .bold = true},
+    {.name = "Label6", .kind = ControlKind::kLabel,
+     .left = 112, .top = 80, .width = 23, .height = 16,
+     .text = "V1:", .fontHeight = 13, .bold = true},
+    {.name = "Label7", .kind = ControlKind::kLabel,
+     .left = 208, .top = 16, .width = 22, .height = 16,
+     .text = "X2:", .fontHeight = 13, .bold = true},
+    {.name = "Label8", .kind = ControlKind::kLabel,
+     .left = 208, .top = 48, .width = 25, .height = 16,
+     .text = "M2:", .fontHeight = 13, .bold = true},
+    {.name = "Label9", .kind = ControlKind::kLabel,
+     .left = 208, .top = 80, .width = 23, .height = 16,
+     .text = "V2:", .fontHeight = 13, .bold = true},
+    {.name = "imgB1", .kind = ControlKind::kPicture,
+     .left = 0, .top = 136, .width = 100, .height = 100,
+     .text = "ball1", .accessibleName = "Boule 1"},
+    {.name = "imgB2", .kind = ControlKind::kPicture,
+     .left = 120, .top = 136, .width = 100, .height = 100,
+     .text = "ball2", .accessibleName = "Boule 2"},
+    {.name = "Label10", .kind = ControlKind::kLabel,
+     .left = 296, .top = 16, .width = 34, .height = 16,
+     .text = "en m", .fontHeight = 13, .bold = true},
+    {.name = "Label11", .kind = ControlKind::kLabel,
+     .left = 296, .top = 48, .width = 39, .height = 16,
+     .text = "en kg", .fontHeight = 13, .bold = true},
+    {.name = "Label12", .kind = ControlKind::kLabel,
+     .left = 296, .top = 80, .width = 47, .height = 16,
+     .text = "en m/s", .fontHeight = 13, .bold = true},
+    {.name = "edtX1", .kind = ControlKind::kEdit,
+     .left = 136, .top = 16, .width = 50, .height = 21,
+     .text = "1", .accessibleName = "Position X1", .unitLabel = "Label10"},
+    {.name = "edtM1", .kind = ControlKind::kEdit,
+     .left = 136, .top = 48, .width = 50, .height = 21,
+     .text = "5", .accessibleName = "Masse M1", .unitLabel = "Label11"},
+    {.name = "edtV1", .kind = ControlKind::kEdit,
+     .left = 136, .top = 80, .width = 50, .height = 21,
+     .text = "0,1", .accessibleName = "Vitesse V1", .unitLabel = "Label12"},
+    {.name = "edtV2", .kind = ControlKind::kEdit,
+     .left = 232, .top = 80, .width = 50, .height = 21,
+     .text = "-0,03", .accessibleName = "Vitesse V2", .unitLabel = "Label12"},
+    {.name = "edtX2", .kind = ControlKind::kEdit,
+     .left = 232, .top = 16, .width = 50, .height = 21,
+     .text = "5", .accessibleName = "Position X2", .unitLabel = "Label10"},
+    {.name = "edtM2", .kind = ControlKind::kEdit,
+     .left = 232, .top = 48, .width = 50, .height = 21,
+     .text = "8", .accessibleName = "Masse M2", .unitLabel = "Label11"},
+    {.name = "btnStart", .kind = ControlKind::kButton,
+     .left = 352, .top = 16, .width = 313, .height = 33,
+     .text = "&Start", .fontHeight = 19},
+    {.name = "btnReset", .kind = ControlKind::kButton,
+     .left = 352, .top = 56, .width = 313, .height = 33,
+     .text = "&Reset", .fontHeight = 19, .enabled = false},
+    {.name = "tmBoule", .kind = ControlKind::kTimer},
 };
+// clang-format on
 
 // Column by column: X1, M1, V1, X2, M2, V2, then the buttons. Tab and Shift+Tab wrap around.
 inline constexpr const char* kTabOrder[] = {"edtX1", "edtM1", "edtV1",    "edtX2",

@@ -95,9 +95,9 @@ QObject* MakeControl(QWidget* parent, const ControlDesign& design) {
 
 }  // namespace
 
-TfrmMain::TfrmMain() {
+TfrmMain::TfrmMain() : ui::QtWidgets(), WindowLabels() {
   ui::InstallAccessibleRoles(staticMetaObject);
-  setObjectName(QStringLiteral("frmMain"));
+  setObjectName(QLatin1String(kWindow.name));
   setWindowTitle(Text(kWindow.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -112,49 +112,34 @@ TfrmMain::TfrmMain() {
   ui::ReadDecimalSeparator();
   CreateControls();
   // Connects the handlers and runs FormCreate.
-  frontEnd_ = std::make_unique<ui::QtFrontEnd>(
-      ui::QtControls{edtX1, edtM1, edtV1, edtV2, edtX2, edtM2, btnStart, btnReset, imgB1, imgB2,
-                     tmBoule, this},
-      State);
+  frontEnd_ = std::make_unique<ui::QtFrontEnd>(*this, this, State);
   ui::InstallWindowKeys(*this, frontEnd_->btnStart, frontEnd_->btnReset);
 }
 
 TfrmMain::~TfrmMain() = default;
 
 template <typename Control>
-Control* TfrmMain::Find(const char* name) const {
-  return findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+Control* TfrmMain::Find(std::string_view name) const {
+  return findChild<Control*>(QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
+                             Qt::FindDirectChildrenOnly);
 }
 
 void TfrmMain::CreateControls() {
   // Creation order is drawing order: each control is drawn over the ones before it.
-  for (const ControlDesign& design : korvane::control::kControls)
-    MakeControl(this, design)->setObjectName(QLatin1String(design.name));
-  edtX1 = Find<QLineEdit>("edtX1");
-  edtM1 = Find<QLineEdit>("edtM1");
-  edtV1 = Find<QLineEdit>("edtV1");
-  edtV2 = Find<QLineEdit>("edtV2");
-  edtX2 = Find<QLineEdit>("edtX2");
-  edtM2 = Find<QLineEdit>("edtM2");
-  Label1 = Find<QLabel>("Label1");
-  Label2 = Find<QLabel>("Label2");
-  Label3 = Find<QLabel>("Label3");
-  Label4 = Find<QLabel>("Label4");
-  Label5 = Find<QLabel>("Label5");
-  Label6 = Find<QLabel>("Label6");
-  Label7 = Find<QLabel>("Label7");
-  Label8 = Find<QLabel>("Label8");
-  Label9 = Find<QLabel>("Label9");
-  btnStart = Find<QPushButton>("btnStart");
-  imgB1 = Find<TImage>("imgB1");
-  imgB2 = Find<TImage>("imgB2");
-  Label10 = Find<QLabel>("Label10");
-  Label11 = Find<QLabel>("Label11");
-  Label12 = Find<QLabel>("Label12");
-  tmBoule = Find<QTimer>("tmBoule");
-  btnReset = Find<QPushButton>("btnReset");
-  fields_ = {static_cast<TEdit*>(edtX1), static_cast<TEdit*>(edtM1), static_cast<TEdit*>(edtV1),
-             static_cast<TEdit*>(edtV2), static_cast<TEdit*>(edtX2), static_cast<TEdit*>(edtM2)};
+  for (const ControlDesign& design : korvane::control::kControls) {
+    QObject* control = MakeControl(this, design);
+    control->setObjectName(QLatin1String(design.name));
+    if (design.kind == ControlKind::kEdit)
+      fields_.push_back(static_cast<TEdit*>(control));
+    if (design.kind == ControlKind::kPicture)
+      control->installEventFilter(this);  // a picture's move may change what a field shows
+  }
+  static_cast<ui::QtWidgets&>(*this) =
+      ui::QtWidgets([this]<typename Widget>(std::type_identity<Widget*>, std::string_view name) {
+        return Find<Widget>(name);
+      });
+  static_cast<WindowLabels&>(*this) =
+      WindowLabels([this](std::string_view name) { return Find<QLabel>(name); });
 
   const char* previous = nullptr;
   for (const char* name : korvane::control::kTabOrder) {
@@ -166,8 +151,6 @@ void TfrmMain::CreateControls() {
   opening->setFocus();
   opening->selectAll();
 
-  for (TImage* picture : {imgB1, imgB2})
-    picture->installEventFilter(this);
   FillFieldBackgrounds();
 }
 

@@ -7,49 +7,27 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "boule_state.h"
 #include "edit_field.h"
 #include "picture.h"
+#include "qt_front_end.h"
 #include "run_state.h"
+#include "window_parts.h"
 
-namespace ui {
-struct QtFrontEnd;
-}
-
-class TfrmMain : public QWidget {
+// The controls by their names in the window (edtX1, btnStart, Label1, ...); each also carries its
+// name as its object name.
+class TfrmMain : public QWidget,
+                 public ui::QtWidgets,
+                 public korvane::control::WindowLabels<QLabel*> {
   Q_OBJECT
 
  public:
   TfrmMain();
   ~TfrmMain() override;
-
-  // The controls, in creation order; each also carries its name as its object name.
-  QLineEdit* edtX1;
-  QLineEdit* edtM1;
-  QLineEdit* edtV1;
-  QLineEdit* edtV2;
-  QLineEdit* edtX2;
-  QLineEdit* edtM2;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label9;
-  QPushButton* btnStart;
-  TImage* imgB1;
-  TImage* imgB2;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLabel* Label12;
-  QTimer* tmBoule;
-  QPushButton* btnReset;
 
   // The handlers, each inside the error trap as its event runs it (ui/UMain_handlers.cpp).
   void btnStartClick(QObject* Sender);
@@ -80,12 +58,12 @@ class TfrmMain : public QWidget {
  private:
   void CreateControls();
   template <typename Control>
-  Control* Find(const char* name) const;
+  Control* Find(std::string_view name) const;
   void FitOuterSizeToItsFrame();
   void FillFieldBackgrounds();
 
   bool outerSizeFitted_ = false;
   // The controls as the run control sees them, and the run control behind the handlers.
   std::unique_ptr<ui::QtFrontEnd> frontEnd_;
-  std::array<TEdit*, 6> fields_{};  // the edit fields above, in creation order
+  std::vector<TEdit*> fields_;  // the edit fields, in creation order
 };

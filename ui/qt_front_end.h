@@ -14,26 +14,19 @@
 #include "picture.h"
 #include "qt_parts.h"
 #include "run_control.h"
+#include "window_parts.h"
 
 namespace ui {
 
-// The widgets the run control drives, by their names in the window.
-struct QtControls {
-  QLineEdit *edtX1, *edtM1, *edtV1, *edtV2, *edtX2, *edtM2;
-  QPushButton *btnStart, *btnReset;
-  TImage *imgB1, *imgB2;
-  QTimer* tmBoule;
-  QWidget* window;
-};
+// The widgets the run control drives, by their names in the window, and the same wrapped as
+// front-end parts.
+using QtWidgets = korvane::control::WindowControls<QLineEdit*, QPushButton*, TImage*, QTimer*>;
+using QtControls = korvane::control::WindowControls<QtTextField, QtButton, QtPicture, QtTimer>;
 
-struct QtFrontEnd {
-  // state is the window's; it outlives this.
-  QtFrontEnd(const QtControls& controls, korvane::TBouleState& state);
+struct QtFrontEnd : QtControls {
+  // The widgets are window's; state is the window's too; both outlive this.
+  QtFrontEnd(QtWidgets& widgets, QWidget* window, korvane::TBouleState& state);
 
-  QtTextField edtX1, edtM1, edtV1, edtV2, edtX2, edtM2;
-  QtButton btnStart, btnReset;
-  QtPicture imgB1, imgB2;
-  QtTimer tmBoule;
   QtClient client;
   QtErrorBox box;
   QtAnnouncer announcer;

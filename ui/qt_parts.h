@@ -28,6 +28,7 @@ class QtTextField : public korvane::control::TextField {
 class QtButton : public korvane::control::Button {
  public:
   QtButton(QPushButton* button, QWidget* window) : button_(button), window_(window) {}
+  explicit QtButton(QPushButton* button) : QtButton(button, button->window()) {}  // in its window
   std::string Caption() const override;
   void SetCaption(const std::string& caption) override;
   bool Enabled() const override { return button_->isEnabled(); }

@@ -20,28 +20,19 @@
 #include "shared_run_typing.h"
 #include "utf8.h"
 #include "window_design.h"
+#include "window_parts.h"
 
 namespace {
 
 using korvane::control::ControlIndex;
 
-web::PageField Field(const char* name) {
-  return web::PageField(ControlIndex(name));
-}
+using PageControls = korvane::control::WindowControls<web::PageField, web::PageButton,
+                                                      web::PagePicture, web::PageTimer>;
 
-web::PageButton Button(const char* name) {
-  const korvane::control::ControlDesign design = *korvane::control::ControlNamed(name);
-  return web::PageButton(ControlIndex(name), design.text, design.enabled);
-}
-
-web::PagePicture Picture(const char* name) {
-  const korvane::control::ControlDesign design = *korvane::control::ControlNamed(name);
-  return web::PagePicture(ControlIndex(name), design.left, design.top);
-}
-
-struct PageWindow {
+struct PageWindow : PageControls {
   explicit PageWindow(const char* programName)
-      : trap(box, korvane::control::TitleFromProgramPath(programName)) {}
+      : PageControls(korvane::control::kFromDesign),
+        trap(box, korvane::control::TitleFromProgramPath(programName)) {}
 
   // Connects the handlers and runs FormCreate, then shows the window at the page's size.
   void Open() {
@@ -50,37 +41,14 @@ struct PageWindow {
     client.Resized(web::ClientWidth(), web::ClientHeight());
   }
 
-  korvane::control::Parts Parts() {
-    return {edtX1,    edtM1, edtV1, edtV2,   edtX2,  edtM2,    btnStart,
-            btnReset, imgB1, imgB2, tmBoule, client, announcer};
-  }
+  korvane::control::Parts Parts() { return {{*this}, client, announcer}; }
 
-  web::PageField edtX1 = Field("edtX1"), edtM1 = Field("edtM1"), edtV1 = Field("edtV1"),
-                 edtV2 = Field("edtV2"), edtX2 = Field("edtX2"), edtM2 = Field("edtM2");
-  web::PageButton btnStart = Button("btnStart"), btnReset = Button("btnReset");
-  web::PagePicture imgB1 = Picture("imgB1"), imgB2 = Picture("imgB2");
-  web::PageTimer tmBoule;
   web::PageClient client;
   web::PageErrorBox box;
   web::PageAnnouncer announcer;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
   std::optional<korvane::control::RunControl> control;  // connects to all of the above
-
-  web::PageField* FieldAt(int index) {
-    for (web::PageField* field : {&edtX1, &edtM1, &edtV1, &edtV2, &edtX2, &edtM2}) {
-      if (field->Index() == index)
-        return field;
-    }
-    return nullptr;
-  }
-  web::PageButton* ButtonAt(int index) {
-    for (web::PageButton* button : {&btnStart, &btnReset}) {
-      if (button->Index() == index)
-        return button;
-    }
-    return nullptr;
-  }
 };
 
 std::unique_ptr<PageWindow> window;
@@ -134,12 +102,12 @@ EMSCRIPTEN_KEEPALIVE void korvane_read_separator(const char* query, int size) {
 
 // The user changed a field's text (typing, pasting, deleting): size bytes, a NUL among them kept.
 EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field, const char* text, int size) {
-  if (web::PageField* f = window->FieldAt(field))
+  if (web::PageField* f = web::PageField::At(field))
     f->Typed({text, static_cast<std::size_t>(size)});
 }
 
 EMSCRIPTEN_KEEPALIVE void korvane_button_clicked(int button) {
-  if (web::PageButton* b = window->ButtonAt(button))
+  if (web::PageButton* b = web::PageButton::At(button))
     b->Clicked();
 }
 

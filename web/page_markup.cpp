@@ -2,66 +2,33 @@
 // with its design place, size, text and font, and the pictures where the window opens them
 // (placed by the run control itself, as FormCreate and FormResize place them). Run at build time,
 // so the first frame the browser paints is already right, before any script has run.
-//   page_markup > client-area.html
+// It also writes the design's values that the page's stylesheet and scripts use.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "decimal_separator.h"
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "keyboard.h"
+#include "plain_parts.h"
 #include "run_control.h"
 #include "window_design.h"
+#include "window_parts.h"
 
 namespace {
 
 using korvane::control::ControlDesign;
 using korvane::control::ControlKind;
-using korvane::control::Event;
 using korvane::control::kControls;
 using korvane::control::kWindow;
+using korvane::control::PlainButton;
+using korvane::control::PlainField;
+using korvane::control::PlainPicture;
 
 // The page's client area is the window's whole design size: the browser draws no frame.
 constexpr int kClientWidth = kWindow.outerWidth, kClientHeight = kWindow.outerHeight;
 
-struct OpeningField : korvane::control::TextField {
-  explicit OpeningField(std::string t) : text(std::move(t)) {}
-  std::string Text() const override { return text; }
-  void SetText(const std::string& t) override { text = t; }
-  void OnChange(Event) override {}
-  std::string text;
-};
-struct OpeningButton : korvane::control::Button {
-  std::string Caption() const override { return ""; }
-  void SetCaption(const std::string&) override {}
-  bool Enabled() const override { return false; }
-  void SetEnabled(bool) override {}
-  void OnClick(Event) override {}
-};
-struct OpeningPicture : korvane::control::Picture {
-  int Left() const override { return left; }
-  int Top() const override { return top; }
-  int Width() const override { return 100; }
-  int Height() const override { return 100; }
-  void SetLeft(int l) override { left = l; }
-  void SetTop(int t) override { top = t; }
-  int left = 0, top = 0;
-};
-struct OpeningTimer : korvane::control::Timer {
-  bool Start() override { return false; }
-  void Stop() override {}
-  bool Active() const override { return false; }
-  void OnTick(Event) override {}
-};
-struct OpeningClient : korvane::control::Client {
-  int Width() const override { return kClientWidth; }
-  int Height() const override { return kClientHeight; }
-  void OnResize(Event event) override { resized = std::move(event); }
-  Event resized;
-};
-struct Silent : korvane::control::Announcer {
-  void Announce(const std::string&) override {}
-};
 struct NoBox : korvane::control::ErrorBox {
   void Show(const std::string& caption, const std::string& text) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -70,33 +37,27 @@ struct NoBox : korvane::control::ErrorBox {
   bool failed = false;
 };
 
-std::string TextOf(const char* name) {
-  return korvane::control::ControlNamed(name)->text;
-}
-
-// Where the run control puts both pictures when the window opens.
-struct OpeningPlaces {
-  OpeningPicture ball1, ball2;
+// The window's controls where the run control leaves them when the window opens.
+using OpeningControls = korvane::control::WindowControls<PlainField, PlainButton, PlainPicture,
+                                                         korvane::control::PlainTimer>;
+struct Opening : OpeningControls {
+  Opening() : OpeningControls(korvane::control::kFromDesign) {}
   bool failed = false;
 };
-OpeningPlaces PlacePictures() {
+
+// Where the run control puts both pictures when the window opens.
+Opening Open() {
   korvane::SetDecimalSeparator(U",");  // the design texts' separator
-  OpeningField x1(TextOf("edtX1")), m1(TextOf("edtM1")), v1(TextOf("edtV1")), v2(TextOf("edtV2")),
-      x2(TextOf("edtX2")), m2(TextOf("edtM2"));
-  OpeningButton start, reset;
-  OpeningTimer timer;
-  OpeningClient client;
+  Opening opening;
+  korvane::control::PlainClient client;
   NoBox box;
-  Silent announcer;
+  korvane::control::PlainAnnouncer announcer;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap(box, "korvane");
-  OpeningPlaces places;
-  korvane::control::RunControl control(
-      {x1, m1, v1, v2, x2, m2, start, reset, places.ball1, places.ball2, timer, client, announcer},
-      state, trap);
-  client.resized();  // the window is shown at its size
-  places.failed = box.failed;
-  return places;
+  korvane::control::RunControl control({{opening}, client, announcer}, state, trap);
+  client.Resize(kClientWidth, kClientHeight);  // the window is shown at its size
+  opening.failed = box.failed;
+  return opening;
 }
 
 std::string Escaped(const std::string& text) {
@@ -156,7 +117,7 @@ std::string Moved(int left, int top, int index) {
   return "transform:translate(" + Px(left) + ", " + Px(top) + ");z-index:" + std::to_string(index);
 }
 
-std::string Element(const ControlDesign& c, int index, const OpeningPlaces& places) {
+std::string Element(const ControlDesign& c, int index, const Opening& opening) {
   const std::string id =
       std::string("id=\"") + c.name + "\" data-control=\"" + std::to_string(index) + "\"";
   switch (c.kind) {
@@ -165,11 +126,11 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
              ";font-size:" + Px(c.fontHeight) + ";line-height:" + Px(c.height) + "\">" +
              Escaped(c.text) + "</div>";
     case ControlKind::kPicture: {
-      const OpeningPicture& p = std::string(c.name) == "imgB1" ? places.ball1 : places.ball2;
+      const PlainPicture& p = std::string(c.name) == "imgB1" ? opening.imgB1 : opening.imgB2;
       return "<img " + id + " class=\"picture\" src=\"" + c.text + ".png\" alt=\"" +
              Escaped(c.accessibleName) + "\" draggable=\"false\" width=\"" +
              std::to_string(c.width) + "\" height=\"" + std::to_string(c.height) + "\" style=\"" +
-             Moved(p.left, p.top, index) + "\">";
+             Moved(p.Left(), p.Top(), index) + "\">";
     }
     case ControlKind::kEdit:
       return "<input " + id + " class=\"edit\" " + KeyboardOf(c) + " value=\"" + Escaped(c.text) +
@@ -193,23 +154,61 @@ std::string Element(const ControlDesign& c, int index, const OpeningPlaces& plac
   return "";
 }
 
-}  // namespace
-
-int main() {
-  const OpeningPlaces places = PlacePictures();
-  if (places.failed)
+// The client area's markup.
+int WriteClientArea() {
+  const Opening opening = Open();
+  if (opening.failed)
     return 1;
   // The window itself: a keyboard user is left there when a focused button is disabled, where
   // the buttons' letters work, as on the desktop.
-  std::string html = std::string("<div id=\"frmMain\" role=\"group\" aria-label=\"") +
+  std::string html = std::string("<div id=\"") + kWindow.name + "\" role=\"group\" aria-label=\"" +
                      Escaped(kWindow.caption) +
                      "\" tabindex=\"-1\" style=\"width:" + Px(kClientWidth) +
                      ";height:" + Px(kClientHeight) + "\">\n";
   for (const char* name : korvane::control::kReadingOrder) {
     const int index = korvane::control::ControlIndex(name);
-    html += "  " + Element(kControls[index], index, places) + "\n";
+    html += "  " + Element(kControls[index], index, opening) + "\n";
   }
   html += "</div>\n";
   std::fputs(html.c_str(), stdout);
   return 0;
+}
+
+// The design's values that the page's other files use, one a line: the name the build replaces
+// ("@TICK_MS@"), a space, its value as that file writes it.
+int WriteValues() {
+  int boldFontHeight = 0;  // the face the labels are drawn in
+  std::string buttons, enabledButtons;
+  for (const ControlDesign& c : kControls) {
+    if (c.bold && !boldFontHeight)
+      boldFontHeight = c.fontHeight;
+    if (c.kind != ControlKind::kButton)
+      continue;
+    buttons += (buttons.empty() ? "'" : ", '") + std::string(c.name) + "'";
+    if (c.enabled)
+      enabledButtons += (enabledButtons.empty() ? "#" : ", #") + std::string(c.name);
+  }
+  const std::pair<const char*, std::string> values[] = {
+      {"WINDOW_NAME", kWindow.name},
+      {"WINDOW_CAPTION", Escaped(kWindow.caption)},
+      {"FONT_HEIGHT", std::to_string(kWindow.fontHeight)},
+      {"BOLD_FONT_HEIGHT", std::to_string(boldFontHeight)},
+      {"CLIENT_HEIGHT", std::to_string(kClientHeight)},
+      {"TICK_MS", std::to_string(kWindow.timerInterval)},
+      {"BUTTONS", buttons},                 // a list of strings in a script
+      {"ENABLED_BUTTONS", enabledButtons},  // a selector
+  };
+  for (const auto& [name, value] : values)
+    std::printf("@%s@ %s\n", name, value.c_str());
+  return 0;
+}
+
+}  // namespace
+
+//   page_markup          the client area
+//   page_markup values   the design's other values
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "values")
+    return WriteValues();
+  return WriteClientArea();
 }

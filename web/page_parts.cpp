@@ -1,10 +1,60 @@
 #include "page_parts.h"
 
+#include <vector>
+
 #include "dom_bridge.h"
 
 namespace web {
 
-PageField::PageField(int index) : index_(index), text_(FieldText(index)) {}
+namespace {
+
+// The page's fields and buttons by the number of their element, for the page's events.
+template <typename Part>
+std::vector<Part*>& Numbered() {
+  static std::vector<Part*> parts;
+  return parts;
+}
+
+template <typename Part>
+void Number(int index, Part* part) {
+  std::vector<Part*>& parts = Numbered<Part>();
+  if (parts.size() <= static_cast<std::size_t>(index))
+    parts.resize(static_cast<std::size_t>(index) + 1);
+  parts[static_cast<std::size_t>(index)] = part;
+}
+
+// A part that goes forgets its number, unless a part made since has taken it (a window opened
+// again is made before the one it replaces goes).
+template <typename Part>
+void Unnumber(int index, const Part* part) {
+  std::vector<Part*>& parts = Numbered<Part>();
+  if (static_cast<std::size_t>(index) < parts.size() &&
+      parts[static_cast<std::size_t>(index)] == part)
+    parts[static_cast<std::size_t>(index)] = nullptr;
+}
+
+template <typename Part>
+Part* NumberedAt(int index) {
+  const std::vector<Part*>& parts = Numbered<Part>();
+  return index >= 0 && static_cast<std::size_t>(index) < parts.size()
+             ? parts[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+
+}  // namespace
+
+PageField::PageField(const ControlDesign& design)
+    : index_(korvane::control::ControlIndex(design.name)), text_(FieldText(index_)) {
+  Number(index_, this);
+}
+
+PageField::~PageField() {
+  Unnumber(index_, this);
+}
+
+PageField* PageField::At(int index) {
+  return NumberedAt<PageField>(index);
+}
 
 void PageField::SetText(const std::string& text) {
   if (text == text_)
@@ -24,8 +74,20 @@ void PageField::Changed() const {
     changed_();
 }
 
-PageButton::PageButton(int index, std::string caption, bool enabled)
-    : index_(index), caption_(std::move(caption)), enabled_(enabled) {}
+PageButton::PageButton(const ControlDesign& design)
+    : index_(korvane::control::ControlIndex(design.name)),
+      caption_(design.text),
+      enabled_(design.enabled) {
+  Number(index_, this);
+}
+
+PageButton::~PageButton() {
+  Unnumber(index_, this);
+}
+
+PageButton* PageButton::At(int index) {
+  return NumberedAt<PageButton>(index);
+}
 
 void PageButton::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -42,8 +104,14 @@ void PageButton::Clicked() const {
     clicked_();
 }
 
-PagePicture::PagePicture(int index, int left, int top)
-    : index_(index), left_(left), top_(top), shownLeft_(left), shownTop_(top) {
+PagePicture::PagePicture(const ControlDesign& design)
+    : index_(korvane::control::ControlIndex(design.name)),
+      left_(design.left),
+      top_(design.top),
+      width_(design.width),
+      height_(design.height),
+      shownLeft_(left_),
+      shownTop_(top_) {
   PlacePicture(index_, left_, top_);
 }
 

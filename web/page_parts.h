@@ -6,14 +6,21 @@
 #include <string>
 
 #include "front_end_parts.h"
+#include "window_design.h"
 
 namespace web {
 
+using korvane::control::ControlDesign;
 using korvane::control::Event;
 
 class PageField : public korvane::control::TextField {
  public:
-  explicit PageField(int index);  // takes the text the page shows
+  explicit PageField(const ControlDesign& design);  // takes the text the page shows
+  ~PageField();
+  PageField(const PageField&) = delete;
+  PageField& operator=(const PageField&) = delete;
+  // The field whose element the page numbers so; nothing for a number no field has.
+  static PageField* At(int index);
   std::string Text() const override { return text_; }
   void SetText(const std::string& text) override;
   void OnChange(Event event) override { changed_ = std::move(event); }
@@ -31,7 +38,12 @@ class PageField : public korvane::control::TextField {
 
 class PageButton : public korvane::control::Button {
  public:
-  PageButton(int index, std::string caption, bool enabled);
+  explicit PageButton(const ControlDesign& design);
+  ~PageButton();
+  PageButton(const PageButton&) = delete;
+  PageButton& operator=(const PageButton&) = delete;
+  // The button whose element the page numbers so; nothing for a number no button has.
+  static PageButton* At(int index);
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
   bool Enabled() const override { return enabled_; }
@@ -49,18 +61,18 @@ class PageButton : public korvane::control::Button {
 
 class PagePicture : public korvane::control::Picture {
  public:
-  PagePicture(int index, int left, int top);
+  explicit PagePicture(const ControlDesign& design);
   int Left() const override { return left_; }
   int Top() const override { return top_; }
-  int Width() const override { return 100; }  // the bitmaps' size
-  int Height() const override { return 100; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void SetLeft(int left) override;
   void SetTop(int top) override;
 
  private:
   void Show();
 
-  int index_, left_, top_;
+  int index_, left_, top_, width_, height_;
   int shownLeft_, shownTop_;
 };
 

@@ -169,6 +169,18 @@ TEST_F(WindowDrawing, FieldsAndButtonsCoverThePictures) {
   EXPECT_EQ(screen.pixel(f.x() + 25, f.y() + 10), field.pixel(25, 10));
 }
 
+// A field paints its own background only while no picture lies under it: each move of a picture,
+// onto a field or off it, decides again.
+TEST_F(WindowDrawing, AFieldFillsItsBackgroundOnlyWhileNoPictureLiesUnderIt) {
+  const auto fills = [this] { return w->edtX1->testAttribute(Qt::WA_OpaquePaintEvent); };
+  EXPECT_TRUE(fills());
+  w->resize(719, 110);
+  Paste(w->edtX1, "1,3");  // ball 1 under edtX1
+  EXPECT_FALSE(fills());
+  w->resize(719, 268);  // the balls back on the bottom edge, below the fields
+  EXPECT_TRUE(fills());
+}
+
 // A field that paints its own background draws what the window would have drawn under it: with
 // the pictures clear of the fields, and with them passing under the fields' translucent frames.
 TEST_F(WindowDrawing, FieldsFillingTheirBackgroundChangeNoPixel) {

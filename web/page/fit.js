@@ -6,7 +6,7 @@
 'use strict';
 
 (function () {
-  const client = document.getElementById('frmMain');
+  const client = document.getElementById('@WINDOW_NAME@');
   const box = document.getElementById('errorBox');
   const turnNotice = document.getElementById('turnNotice');
   const handle = document.createElement('div');

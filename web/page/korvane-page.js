@@ -11,7 +11,7 @@
   document.querySelectorAll('[data-control]').forEach((e) => { controls[+e.dataset.control] = e; });
   const indexOf = (element) => (element && element.dataset && element.dataset.control !== undefined
     ? +element.dataset.control : -1);
-  const client = $('frmMain');
+  const client = $('@WINDOW_NAME@');
   const TEXT_BLOCK = 4096;  // characters (showText)
   const box = $('errorBox');
   const announcer = $('announcer');
@@ -178,7 +178,7 @@
       controls[i].style.transform = `translate(${left}px, ${top}px)`;
     },
     switchTimer: (on) => {
-      if (on && !interval) interval = setInterval(onTimer, 10);
+      if (on && !interval) interval = setInterval(onTimer, @TICK_MS@);
       if (!on && interval) { clearInterval(interval); interval = 0; }
     },
     // The run's state, which the controls show: for the page's tests.
@@ -304,7 +304,7 @@
   // The WebAssembly (korvane.js, fetched early by the preload in the page's head) starts once the
   // window has drawn complete: decoding and starting it would hold up that frame. The window's
   // two faces are asked for at once; a face that is slow to come keeps nothing waiting long.
-  const faces = ['11px "Korvane Sans"', '700 16px "Korvane Sans"'].map((f) => document.fonts.load(f));
+  const faces = ['@FONT_HEIGHT@px "Korvane Sans"', '700 @BOLD_FONT_HEIGHT@px "Korvane Sans"'].map((f) => document.fonts.load(f));
   const patience = new Promise((resolve) => { setTimeout(resolve, 300); });
   Promise.race([Promise.allSettled(faces), patience])
     .then(() => requestAnimationFrame(() => setTimeout(() => {

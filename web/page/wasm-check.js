@@ -6,10 +6,10 @@
 
 window.korvaneCannotRun = (notice = 'noWasm') => {
   document.getElementById(notice).hidden = false;
-  for (const id of ['btnStart', 'btnReset']) {
+  for (const id of [@BUTTONS@]) {
     const button = document.getElementById(id);
     // A focused button hands the focus to the window, as the page's own buttons do.
-    if (document.activeElement === button) document.getElementById('frmMain').focus();
+    if (document.activeElement === button) document.getElementById('@WINDOW_NAME@').focus();
     button.disabled = true;
   }
 };
