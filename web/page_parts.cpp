@@ -1,6 +1,7 @@
 #include "page_parts.h"
 
 #include "dom_bridge.h"
+#include "keyboard.h"
 
 namespace web {
 
@@ -34,6 +35,9 @@ void PageButton::SetCaption(const std::string& caption) {
 
 void PageButton::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  // At once, before the button is disabled, which would leave the focus nowhere.
+  if (korvane::control::FocusGoesToTheWindow(HasFocus(index_), enabled))
+    FocusWindow();
   SetButtonEnabled(index_, enabled);
 }
 
