@@ -220,7 +220,10 @@
     // Tab under the box: the focus stays on its OK.
     if (kind === codes.actions.focusBoxButton) $('errorOk').focus();
   }
+  // The Esc the dialog's cancel may follow, with its modifiers: Alt+Esc, say, answers nothing.
+  let escape = null;
   function onKey(e) {
+    escape = e.key === 'Escape' ? e : null;
     const action = askKey(e);
     if (action < codes.stride) return;
     e.preventDefault();
@@ -229,7 +232,10 @@
   // The dialog's own cancel (Escape, or a platform's back gesture): the C++ says what it does.
   box.addEventListener('cancel', (e) => {
     e.preventDefault();
-    const action = send('korvane_key', codes.keys.Escape, 0, false, false, false, false, -1);
+    const k = escape || {};  // none for a platform's back gesture: a plain Esc
+    escape = null;
+    const action = send('korvane_key', codes.keys.Escape, 0, !!k.altKey, !!k.ctrlKey, !!k.metaKey,
+      !!k.shiftKey, -1);
     if (action >= codes.stride) act(action);
   });
 
