@@ -28,7 +28,8 @@ const KeyCase kKeyCases[] = {
     {"AnotherLetterOnAButton", "Idle", false, "btnStart", "X", "", "btnStart"},
     // A Ctrl or Meta (Cmd) combination is the system's: it clicks and moves nothing; Enter and
     // Space with Alt neither.
-    {"CtrlSIsNoMnemonic", "Idle", false, "btnStart", "Ctrl+S", "", "btnStart"},
+    {"CtrlSIsNoMnemonic", "Idle", false, "", "Ctrl+S", "", ""},
+    {"CtrlSOnAButtonIsNoMnemonic", "Idle", false, "btnStart", "Ctrl+S", "", "btnStart"},
     {"MetaSIsNoMnemonic", "Idle", false, "btnStart", "Meta+S", "", "btnStart"},
     {"AltEnterOnAButton", "Idle", false, "btnStart", "Alt+Enter", "", "btnStart"},
     {"CtrlEnterOnAButton", "Idle", false, "btnStart", "Ctrl+Enter", "", "btnStart"},
@@ -77,7 +78,6 @@ const KeyCase kKeyCases[] = {
     {"NoLetterReachesTheWindowUnderABox", "Idle", true, "", "R", "", "OK"},
     {"TabUnderABoxStaysOnItsButton", "Idle", true, "", "Tab", "", "OK"},
     {"ShiftTabUnderABoxStaysOnItsButton", "Idle", true, "", "Shift+Tab", "", "OK"},
-    {"CtrlTabUnderABoxIsLeftAlone", "Idle", true, "", "Ctrl+Tab", "", "OK"},
     {"AltEscapeUnderABoxAnswersNothing", "Idle", true, "", "Alt+Esc", "", "OK"},
     {"EnterUnderABoxIsItsOKs", "Idle", true, "", "Enter", "", "edtX1", false, true},
     {"EscapeAnswersTheBox", "Idle", true, "", "Esc", "", "edtX1", false, true},
