@@ -30,10 +30,11 @@ class WindowKeys : public QObject {
     const KeyAction action = korvane::control::ActionForKey(
         key, box ? std::string() : FocusedControl(window_), box != nullptr, buttons_);
     // What the rule leaves to the controls with no use of its own: Tab, whose focus chain is
-    // the rule's alone (Qt's would move on Meta+Tab), and Alt with a character, which Qt's line
-    // edit would type where a browser's field types nothing.
-    const bool kept =
-        key.key == Key::kTab || (key.alt && !key.ctrl && !keyEvent->text().isEmpty() && !box);
+    // the rule's alone (Qt's would move on Meta+Tab), Esc, which only the rule lets answer the
+    // box (a dialog would close itself on it), and Alt with a character, which Qt's line edit
+    // would type where a browser's field types nothing.
+    const bool kept = key.key == Key::kTab || key.key == Key::kEscape ||
+                      (key.alt && !key.ctrl && !keyEvent->text().isEmpty() && !box);
     if (action.kind == KeyAction::Kind::kNone && !kept)
       return false;  // typed, a button's own Enter and Space, the platform's own shortcuts
     if (shortcut) {

@@ -61,10 +61,11 @@ class FakeKeys {
 
  private:
   void Click(const std::string& name) {
+    // Told to click: a disabled button then does nothing, but the key should not have asked.
+    clicked = name;
     FakeButton& button = name == "btnStart" ? rig_.btnStart : rig_.btnReset;
     if (!button.Enabled())
       return;
-    clicked = name;
     button.Click();
     for (FakeButton* b : {&rig_.btnStart, &rig_.btnReset}) {
       const std::string bName = b == &rig_.btnStart ? "btnStart" : "btnReset";
