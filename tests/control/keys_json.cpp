@@ -3,34 +3,46 @@
 //   korvane_keys_json > keys.json
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "json_string.h"
 #include "key_table.h"
 
-int main() {
+namespace {
+
+std::string RowJson(const korvane::testing::KeyCase& c) {
   using korvane::testing::JsonString;
+  const auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+  const std::pair<const char*, std::string> fields[] = {{"name", JsonString(c.name)},
+                                                        {"run", JsonString(c.run)},
+                                                        {"boxOpen", flag(c.boxOpen)},
+                                                        {"focused", JsonString(c.focused)},
+                                                        {"key", JsonString(c.key)},
+                                                        {"clicked", JsonString(c.clicked)},
+                                                        {"focusAfter", JsonString(c.focusAfter)},
+                                                        {"typed", flag(c.typed)},
+                                                        {"answered", flag(c.answered)}};
+  std::string json = "{";
+  for (const auto& [name, value] : fields) {
+    if (json.size() > 1)
+      json += ",";
+    json += "\"";
+    json += name;
+    json += "\":";
+    json += value;
+  }
+  return json + "}";
+}
+
+}  // namespace
+
+int main() {
   std::string json = "[\n";
-  bool first = true;
   for (const korvane::testing::KeyCase& c : korvane::testing::KeyCases()) {
-    json += first ? "  {\"name\":" : ",\n  {\"name\":";
-    first = false;
-    json += JsonString(c.name);
-    json += ",\"run\":";
-    json += JsonString(c.run);
-    json += ",\"boxOpen\":";
-    json += c.boxOpen ? "true" : "false";
-    json += ",\"focused\":";
-    json += JsonString(c.focused);
-    json += ",\"key\":";
-    json += JsonString(c.key);
-    json += ",\"clicked\":";
-    json += JsonString(c.clicked);
-    json += ",\"focusAfter\":";
-    json += JsonString(c.focusAfter);
-    json += ",\"typed\":";
-    json += c.typed ? "true" : "false";
-    json += ",\"answered\":";
-    json += c.answered ? "true}" : "false}";
+    if (json.size() > 2)
+      json += ",\n";
+    json += "  ";
+    json += RowJson(c);
   }
   json += "\n]\n";
   std::fputs(json.c_str(), stdout);
