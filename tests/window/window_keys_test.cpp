@@ -74,13 +74,13 @@ TEST_P(WindowKeyTable, DoesWhatTheRowSays) {
 
   QSignalSpy start(w->btnStart, &QPushButton::clicked);
   QSignalSpy reset(w->btnReset, &QPushButton::clicked);
-  const auto [key, modifiers] = QtKey(row.key);
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> key = QtKey(row.key);
   std::string focusAfter, clicked;
   bool answered = false;
   QLineEdit* field = nullptr;
   QString before;
   const auto press = [&] {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QTest::keyClick(QApplication::focusWidget(), key.first, key.second);
     // Looked at at once: a click that waited would let a run go on for more ticks.
     clicked = start.count() == 1 && reset.isEmpty()   ? "btnStart"
               : reset.count() == 1 && start.isEmpty() ? "btnReset"
