@@ -42,7 +42,7 @@ struct KeyButtons {
 };
 
 // A caption as it is shown: the text before its mnemonic, the mnemonic (underlined) and the text
-// after it ("&Start" -> "", "S", "tart"). Without a letter after the "&", all of it is before.
+// after it ("&Start" -> "", "S", "tart"). Without a letter after an "&", all the rest is before.
 struct CaptionParts {
   std::string before, mnemonic, after;
 };

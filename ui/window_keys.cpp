@@ -51,8 +51,8 @@ class WindowKeys : public QObject {
   void Do(const KeyAction& action, const korvane::control::KeyPress& key, QMessageBox* box) {
     switch (action.kind) {
       case KeyAction::Kind::kClick:
-        qobject_cast<QAbstractButton*>(Control(action.control))
-            ->click();  // at once: a run goes on no tick longer
+        // At once, not shown pressed for a moment first: a run goes on no tick longer.
+        qobject_cast<QAbstractButton*>(Control(action.control))->click();
         break;
       case KeyAction::Kind::kFocus:
         // The Tab reasons make a field select its whole text, as entering it by keyboard must.
