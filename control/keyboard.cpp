@@ -57,14 +57,28 @@ KeyAction ClickByMnemonic(const KeyPress& key, std::string_view focused,
 
 }  // namespace
 
-char32_t MnemonicOf(std::string_view caption) {
+CaptionParts SplitCaption(std::string_view caption) {
   const std::size_t at = caption.find('&');
-  if (at == std::string_view::npos || at + 1 >= caption.size())
+  if (at == std::string_view::npos)
+    return {std::string(caption), "", ""};
+  if (at + 1 >= caption.size())
+    return {std::string(caption.substr(0, at)), "", ""};
+  return {std::string(caption.substr(0, at)), std::string(caption.substr(at + 1, 1)),
+          std::string(caption.substr(at + 2))};
+}
+
+char32_t MnemonicOf(std::string_view caption) {
+  const std::string mnemonic = SplitCaption(caption).mnemonic;
+  if (mnemonic.empty())
     return 0;
-  const char letter = caption[at + 1];
+  const char letter = mnemonic[0];
   if (letter >= 'a' && letter <= 'z')
     return static_cast<char32_t>(letter - 'a' + 'A');
   return static_cast<char32_t>(static_cast<unsigned char>(letter));
+}
+
+bool FocusGoesToTheWindow(bool buttonFocused, bool enabled) {
+  return buttonFocused && !enabled;
 }
 
 KeyAction ActionForKey(const KeyPress& key, std::string_view focused, bool boxOpen,

@@ -9,8 +9,7 @@
 // takes no keys: Esc, like OK, answers the box, and Tab and Shift+Tab stay in the box, whose one
 // button, OK, keeps the focus.
 //
-// The Qt window gets Alt+letter from Qt, which follows the same design (the mnemonic of each
-// caption), and asks here for Tab, Enter and Space; the page asks here for every key.
+// Each front end asks here for every key it is given, before its toolkit or browser acts on it.
 #pragma once
 
 #include <string>
@@ -42,8 +41,20 @@ struct KeyButtons {
   const Button& btnReset;
 };
 
+// A caption as it is shown: the text before its mnemonic, the mnemonic (underlined) and the text
+// after it ("&Start" -> "", "S", "tart"). Without a letter after an "&", all the rest is before.
+struct CaptionParts {
+  std::string before, mnemonic, after;
+};
+CaptionParts SplitCaption(std::string_view caption);
+
 // The mnemonic letter of a caption, in upper case ("&Start" -> 'S'); 0 when there is none.
 char32_t MnemonicOf(std::string_view caption);
+
+// Whether a button that is enabled or disabled takes the focus away with it: a focused button
+// that is disabled hands it to the window itself, where the letters still work (a toolkit would
+// pass it on to the next control, a browser to nothing).
+bool FocusGoesToTheWindow(bool buttonFocused, bool enabled);
 
 // focused: the name of the control that has the focus, or empty for the window itself.
 KeyAction ActionForKey(const KeyPress& key, std::string_view focused, bool boxOpen,

@@ -13,6 +13,7 @@
 
 #include "harness.h"
 #include "page_exports.h"
+#include "page_key_codes.h"
 #include "page_stand_in.h"
 #include "run_state.h"
 #include "window_design.h"
@@ -38,7 +39,7 @@ const char* const kWide[] = {"\xE2\x88\x92", "\xD9\xAB",     "\xD9\xA1",        
 const char* const kNames[] = {"x1", "m1", "v1", "x2", "m2", "v2", "lang", "X1", "x3"};
 const char* const kLanguages[] = {"fr", "en-US", "de-DE", "ar-EG", "not a tag", "fa-IR"};
 
-enum class Key { kOther, kTab, kEscape, kEnter, kSpace, kLetter };
+using korvane::control::Key;
 
 class EventRun {
  public:
@@ -142,7 +143,7 @@ class EventRun {
         answered_ = boxOpen;  // OK
         break;
       case 8:  // Esc: the box's cancel asks the C++ what it does
-        Act(korvane_key(static_cast<int>(Key::kEscape), 0, 0, 0, 0, 0, -1));
+        Act(korvane_key(web::KeyCode(Key::kEscape), 0, 0, 0, 0, 0, -1));
         break;
     }
   }
@@ -181,17 +182,17 @@ class EventRun {
   // A key goes to the C++ first; what it answers is done, else the browser's own use of it: Enter
   // or Space presses the focused button (the box's OK while a box is open).
   void KeyDown(bool boxOpen) {
-    const int key = Byte() % 6;
-    const int letter = key == static_cast<int>(Key::kLetter) ? 'A' + Byte() % 26 : 0;
+    const int key = Byte() % static_cast<int>(std::size(web::kKeyCodes));
+    const int letter = key == web::KeyCode(Key::kLetter) ? 'A' + Byte() % 26 : 0;
     const std::uint8_t mods = Byte();
     const int focused = boxOpen ? -1 : Page().focused;
     const int action = korvane_key(key, letter, mods & 1, (mods >> 1) & 1, (mods >> 2) & 1,
                                    (mods >> 3) & 1, focused);
-    if (action >= 100) {
+    if (action >= web::kActionStride) {
       Act(action);
       return;
     }
-    if (key != static_cast<int>(Key::kEnter) && key != static_cast<int>(Key::kSpace))
+    if (key != web::KeyCode(Key::kEnter) && key != web::KeyCode(Key::kSpace))
       return;
     if (boxOpen)
       answered_ = true;
@@ -200,12 +201,14 @@ class EventRun {
   }
 
   void Act(int action) {
-    const int kind = action / 100, index = action % 100;
-    if (kind == 1)
+    using Kind = web::ActionKind;
+    const Kind kind = web::KindOfAction(action);
+    const int index = web::ControlOfAction(action);
+    if (kind == Kind::kClick)
       korvane_button_clicked(index);
-    if (kind == 2)
+    if (kind == Kind::kFocus)
       Page().focused = index;
-    if (kind == 3 && Page().boxesOpen > 0)
+    if (kind == Kind::kAnswerBox && Page().boxesOpen > 0)
       answered_ = true;
   }
 

@@ -2,14 +2,12 @@
 #include "UMain.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMoveEvent>
 
 #include "accessible_roles.h"
 #include "built_in_image.h"
 #include "design_fonts.h"
 #include "edit_field.h"
-#include "keyboard.h"
 #include "locale_separator.h"
 #include "push_button.h"
 #include "qt_front_end.h"
@@ -210,20 +208,6 @@ void TfrmMain::showEvent(QShowEvent* event) {
 void TfrmMain::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   FitOuterSizeToItsFrame();
-}
-
-// A mnemonic letter alone clicks its button while the focus is on a button or on the window
-// itself; in an edit field the letter is typed and never reaches here. Alt with a letter comes
-// here too when Qt's own mnemonic shortcut did not take it.
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
-  const korvane::control::KeyAction action =
-      korvane::control::ActionForKey(ui::KeyPressOf(*event), ui::FocusedControl(*this), false,
-                                     {frontEnd_->btnStart, frontEnd_->btnReset});
-  if (action.kind == korvane::control::KeyAction::Kind::kClick) {
-    Find<QPushButton>(action.control.c_str())->click();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 // Any change of the system's settings may change the decimal separator: read it again.

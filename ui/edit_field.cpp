@@ -1,21 +1,12 @@
 #include "edit_field.h"
 
-#include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "field_panel_style.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setStyle(ui::FieldStyle());
-}
-
-void TEdit::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers mods = event->modifiers();
-  if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !event->text().isEmpty()) {
-    event->ignore();  // left to the window, which clicks the button if one answers
-    return;
-  }
-  QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::FillOwnBackgroundWhereAlone() {

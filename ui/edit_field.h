@@ -1,5 +1,4 @@
-// A single-line edit field. Alt with a letter is a mnemonic, never typing: a letter whose button
-// is disabled must not land in the field either.
+// A single-line edit field. Its keys come through the window's key path (ui/window_keys.h).
 #pragma once
 
 #include <QLineEdit>
@@ -16,7 +15,6 @@ class TEdit : public QLineEdit {
   void FillOwnBackgroundWhereAlone();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
 

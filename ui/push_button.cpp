@@ -1,15 +1,16 @@
 #include "push_button.h"
 
+#include <QEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 #include <QStyleOptionButton>
 
+// Qt makes the caption's mnemonic a shortcut whenever the text is set (the underline, which the
+// style draws from the "&", is wanted). The window's key path asks the key rule about every
+// Alt+letter before any shortcut and clicks at once itself; a shortcut that still came here
+// would bypass the rule, so it does nothing.
 bool TButton::event(QEvent* event) {
-  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-    if (isEnabled())
-      click();  // the focus stays where it was
+  if (event->type() == QEvent::Shortcut)
     return true;
-  }
   return QPushButton::event(event);
 }
 

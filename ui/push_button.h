@@ -1,5 +1,5 @@
-// A push button whose mnemonic clicks at once, like Space or Enter: Qt's own shows the button
-// pressed for a moment first, and during a run that moment is ten ticks. Focused, it shows a ring
+// A push button whose mnemonic is the key rule's, never Qt's shortcut (which shows the button
+// pressed for a moment first, and during a run that moment is ten ticks). Focused, it shows a ring
 // that can be seen: two pixels, its border and the one inside it.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "qt_parts.h"
 
 #include "edit_field.h"
+#include "keyboard.h"
 
 namespace ui {
 
@@ -25,8 +26,8 @@ void QtButton::SetCaption(const std::string& caption) {
 }
 
 void QtButton::SetEnabled(bool enabled) {
-  // Qt would pass the focus on to the next control: it goes to the window, where R resets.
-  if (!enabled && button_->hasFocus())
+  // Before Qt, which would pass the focus on to the next control.
+  if (korvane::control::FocusGoesToTheWindow(button_->hasFocus(), enabled))
     window_->setFocus(Qt::OtherFocusReason);
   button_->setEnabled(enabled);
 }

@@ -1,7 +1,7 @@
 #include "window_keys.h"
 
-#include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QMessageBox>
 
 namespace ui {
 
@@ -14,32 +14,78 @@ class WindowKeys : public QObject {
  public:
   WindowKeys(QWidget& window, const korvane::control::Button& btnStart,
              const korvane::control::Button& btnReset)
-      : QObject(&window), window_(window), buttons_{btnStart, btnReset} {}
+      : QObject(&window), window_(window), buttons_{btnStart, btnReset} {
+    setObjectName(QLatin1String(kName));
+  }
+
+  static constexpr const char* kName = "windowKeys";
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress)
+    const bool shortcut = event->type() == QEvent::ShortcutOverride;
+    if (!shortcut && event->type() != QEvent::KeyPress)
       return QObject::eventFilter(watched, event);
-    const korvane::control::KeyPress key = KeyPressOf(*static_cast<QKeyEvent*>(event));
-    if (key.key != Key::kTab && key.key != Key::kEnter && key.key != Key::kSpace)
-      return false;  // letters: Qt's mnemonics and the window's keyPressEvent
-    // An open box is modal: no key comes here meanwhile.
-    const KeyAction action =
-        korvane::control::ActionForKey(key, FocusedControl(window_), false, buttons_);
-    if (action.kind == KeyAction::Kind::kFocus) {
-      auto* control = window_.findChild<QWidget*>(QString::fromStdString(action.control),
-                                                  Qt::FindDirectChildrenOnly);
-      // The Tab reasons make a field select its whole text, as entering it by keyboard must.
-      control->setFocus(key.shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const korvane::control::KeyPress key = KeyPressOf(*keyEvent);
+    auto* box = qobject_cast<QMessageBox*>(static_cast<QWidget*>(watched)->window());
+    const KeyAction action = korvane::control::ActionForKey(
+        key, box ? std::string() : FocusedControl(window_), box != nullptr, buttons_);
+    // What the rule leaves to the controls with no use of its own: Tab, whose focus chain is
+    // the rule's alone (Qt's would move on Meta+Tab), Esc, which only the rule lets answer the
+    // box (a dialog would close itself on it), and Alt with a character, which Qt's line edit
+    // would type where a browser's field types nothing.
+    const bool kept = key.key == Key::kTab || key.key == Key::kEscape ||
+                      (key.alt && !key.ctrl && !keyEvent->text().isEmpty() && !box);
+    if (action.kind == KeyAction::Kind::kNone && !kept)
+      return false;  // typed, a button's own Enter and Space, the platform's own shortcuts
+    if (shortcut) {
+      // Taken as a key press, so that no shortcut of Qt's (a caption's mnemonic among them)
+      // acts on it first: the press comes back here.
+      keyEvent->accept();
       return true;
     }
-    // Tab is the rule's alone: what it does not move, Qt's focus chain must not either.
-    return action.kind == KeyAction::Kind::kIgnore || key.key == Key::kTab;
+    Do(action, key, box);
+    return true;
   }
 
  private:
+  void Do(const KeyAction& action, const korvane::control::KeyPress& key, QMessageBox* box) {
+    switch (action.kind) {
+      case KeyAction::Kind::kClick:
+        // At once, not shown pressed for a moment first: a run goes on no tick longer.
+        qobject_cast<QAbstractButton*>(Control(action.control))->click();
+        break;
+      case KeyAction::Kind::kFocus:
+        // The Tab reasons make a field select its whole text, as entering it by keyboard must.
+        Control(action.control)->setFocus(key.shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        break;
+      case KeyAction::Kind::kAnswerBox:
+        box->buttons().front()->click();  // as OK
+        break;
+      case KeyAction::Kind::kFocusBoxButton:
+        box->buttons().front()->setFocus(Qt::TabFocusReason);
+        break;
+      case KeyAction::Kind::kNone:
+      case KeyAction::Kind::kIgnore:
+        break;
+    }
+  }
+
+  QWidget* Control(const std::string& name) const {
+    return window_.findChild<QWidget*>(QString::fromStdString(name), Qt::FindDirectChildrenOnly);
+  }
+
   QWidget& window_;
   korvane::control::KeyButtons buttons_;
 };
+
+// On the widget and the controls in it that can take the focus, where keys go.
+void InstallOn(QWidget& widget, QObject* keys, Qt::FindChildOptions depth) {
+  widget.installEventFilter(keys);
+  for (QWidget* control : widget.findChildren<QWidget*>(QString(), depth)) {
+    if (control->focusPolicy() != Qt::NoFocus)
+      control->installEventFilter(keys);
+  }
+}
 
 }  // namespace
 
@@ -73,12 +119,14 @@ std::string FocusedControl(const QWidget& window) {
 
 void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart,
                        const korvane::control::Button& btnReset) {
-  auto* keys = new WindowKeys(window, btnStart, btnReset);
-  window.installEventFilter(keys);
-  for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control))
-      control->installEventFilter(keys);
-  }
+  InstallOn(window, new WindowKeys(window, btnStart, btnReset), Qt::FindDirectChildrenOnly);
+}
+
+void InstallBoxKeys(QWidget& window, QWidget& box) {
+  // The box's OK sits in a button row of its own: every control inside it.
+  if (auto* keys =
+          window.findChild<QObject*>(QLatin1String(WindowKeys::kName), Qt::FindDirectChildrenOnly))
+    InstallOn(box, keys, Qt::FindChildrenRecursively);
 }
 
 }  // namespace ui

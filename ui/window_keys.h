@@ -1,6 +1,7 @@
-// The window's keys that Qt's own widgets would otherwise decide: Tab and Shift+Tab, Enter and
-// Space. Qt moves the focus on Tab with Meta and a push button clicks on Enter or Space with any
-// modifier; here the key rule (control/keyboard.h) says, as it does for the page.
+// The window's one key path: every key pressed in the window (on the window itself, its fields
+// and buttons) and in its error box is asked of the key rule (control/keyboard.h) before Qt's
+// widgets or shortcuts see it, and what the rule answers is done here, as the page does. So the
+// rule, not Qt's defaults, decides Tab and Shift+Tab, Alt+letter, the letter alone and Esc.
 #pragma once
 
 #include <QKeyEvent>
@@ -18,10 +19,13 @@ korvane::control::KeyPress KeyPressOf(const QKeyEvent& event);
 // The control of the window that has the focus, by its name; empty for the window itself.
 std::string FocusedControl(const QWidget& window);
 
-// Asks the rule for those keys on the window and on each of its fields and buttons, and does
-// what it answers; the buttons are the front end's, for their captions and enabled flags. The
-// filter is the window's child.
+// Puts the key path on the window and on each of its fields and buttons; the buttons are the
+// front end's, for their captions and enabled flags. The path is the window's child.
 void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart,
                        const korvane::control::Button& btnReset);
+
+// Puts the window's key path on its modal error box (a dialog with one button, OK) and the
+// box's controls, for as long as the box lives.
+void InstallBoxKeys(QWidget& window, QWidget& box);
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "keyboard.h"
+
 namespace {
 
 // Texts cross with their size in bytes, never up to a NUL: a field may hold one ("?x1=a%00b").
@@ -22,13 +24,19 @@ EM_JS(void, js_set_field_text, (int field, const char* text, int size), {
   Module.korvanePage.setFieldText(field,
     Module.korvanePage.text(HEAPU8.subarray(text, text + size)));
 });
-EM_JS(void, js_set_caption, (int button, const char* caption, int size), {
-  Module.korvanePage.setCaption(button,
-    Module.korvanePage.text(HEAPU8.subarray(caption, caption + size)));
+// The caption whole, then its parts: before the mnemonic, the mnemonic, after it.
+EM_JS(void, js_set_caption, (int button, const char* caption, int size, const char* before,
+                             int beforeSize, const char* mnemonic, int mnemonicSize,
+                             const char* after, int afterSize), {
+  const text = (at, n) => Module.korvanePage.text(HEAPU8.subarray(at, at + n));
+  Module.korvanePage.setCaption(button, text(caption, size), text(before, beforeSize),
+    text(mnemonic, mnemonicSize), text(after, afterSize));
 });
 EM_JS(void, js_set_enabled, (int button, int enabled), {
   Module.korvanePage.setEnabled(button, enabled !== 0);
 });
+EM_JS(int, js_has_focus, (int control), { return Module.korvanePage.hasFocus(control) ? 1 : 0; });
+EM_JS(void, js_focus_window, (), { Module.korvanePage.focusWindow(); });
 EM_JS(void, js_place_picture, (int picture, int left, int top), {
   Module.korvanePage.placePicture(picture, left, top);
 });
@@ -82,11 +90,22 @@ void SetFieldText(int field, const std::string& text) {
 }
 
 void SetButtonCaption(int button, const std::string& caption) {
-  js_set_caption(button, caption.data(), Size(caption));
+  const korvane::control::CaptionParts parts = korvane::control::SplitCaption(caption);
+  js_set_caption(button, caption.data(), Size(caption), parts.before.data(), Size(parts.before),
+                 parts.mnemonic.data(), Size(parts.mnemonic), parts.after.data(),
+                 Size(parts.after));
 }
 
 void SetButtonEnabled(int button, bool enabled) {
   js_set_enabled(button, enabled ? 1 : 0);
+}
+
+bool HasFocus(int control) {
+  return js_has_focus(control) != 0;
+}
+
+void FocusWindow() {
+  js_focus_window();
 }
 
 void PlacePicture(int picture, int left, int top) {

@@ -12,8 +12,12 @@ namespace web {
 
 std::string FieldText(int field);
 void SetFieldText(int field, const std::string& text);
+// The caption with its mnemonic shown underlined.
 void SetButtonCaption(int button, const std::string& caption);
 void SetButtonEnabled(int button, bool enabled);
+bool HasFocus(int control);
+// The focus to the page's window itself (its client area).
+void FocusWindow();
 void PlacePicture(int picture, int left, int top);
 void SwitchTimer(bool on);
 int ClientWidth();

@@ -15,6 +15,7 @@
 #include "dom_bridge.h"
 #include "keyboard.h"
 #include "page_exports.h"
+#include "page_key_codes.h"
 #include "page_parts.h"
 #include "run_control.h"
 #include "shared_run_typing.h"
@@ -52,27 +53,6 @@ struct PageWindow : PageControls {
 };
 
 std::unique_ptr<PageWindow> window;
-
-// What korvane_key answers: the kind of action times 100 plus the control's index, or -1 (400:
-// the focus back on the box's OK; 500: nothing, and the browser's own use of the key prevented).
-int Encoded(const korvane::control::KeyAction& action) {
-  using Kind = korvane::control::KeyAction::Kind;
-  switch (action.kind) {
-    case Kind::kNone:
-      return -1;
-    case Kind::kClick:
-      return 100 + ControlIndex(action.control);
-    case Kind::kFocus:
-      return 200 + ControlIndex(action.control);
-    case Kind::kAnswerBox:
-      return 300;
-    case Kind::kFocusBoxButton:
-      return 400;
-    case Kind::kIgnore:
-      return 500;
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -120,16 +100,13 @@ EMSCRIPTEN_KEEPALIVE void korvane_resized(int width, int height) {
   window->client.Resized(width, height);
 }
 
-// A key, before the browser takes it: key 1 Tab, 2 Escape, 3 Enter, 4 Space, 5 a letter (its
-// upper-case code in letter), 0 any other; focused is the index of the control that has the focus,
-// or -1 for the page itself. The answer is the action the page is to take (see Encoded).
+// A key, before the browser takes it, by its code (page_key_codes.h; a letter with its upper-case
+// code in letter); focused is the index of the control that has the focus, or -1 for the page
+// itself. The answer is the action the page is to take, encoded as page_key_codes.h says.
 EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int meta, int shift,
                                      int focused) {
-  using korvane::control::Key;
-  static constexpr Key kKeys[] = {Key::kOther, Key::kTab,   Key::kEscape,
-                                  Key::kEnter, Key::kSpace, Key::kLetter};
   korvane::control::KeyPress press;
-  press.key = key >= 0 && key < 6 ? kKeys[key] : Key::kOther;
+  press.key = web::KeyOfCode(key);
   press.letter = static_cast<char32_t>(letter);
   press.alt = alt != 0;
   press.ctrl = ctrl != 0;
@@ -138,8 +115,8 @@ EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int
   const int count = static_cast<int>(std::size(korvane::control::kControls));
   const std::string name =
       focused >= 0 && focused < count ? korvane::control::kControls[focused].name : std::string();
-  return Encoded(korvane::control::ActionForKey(press, name, window->trap.BoxOpen(),
-                                                {window->btnStart, window->btnReset}));
+  return web::EncodedAction(korvane::control::ActionForKey(press, name, window->trap.BoxOpen(),
+                                                           {window->btnStart, window->btnReset}));
 }
 
 }  // extern "C"

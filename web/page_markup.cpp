@@ -89,11 +89,10 @@ std::string Px(int value) {
 
 // A caption with its mnemonic letter underlined ("&Start" -> "<u>S</u>tart").
 std::string CaptionMarkup(const std::string& caption) {
-  const std::size_t at = caption.find('&');
-  if (at == std::string::npos || at + 1 >= caption.size())
-    return Escaped(caption);
-  return Escaped(caption.substr(0, at)) + "<u>" + Escaped(caption.substr(at + 1, 1)) + "</u>" +
-         Escaped(caption.substr(at + 2));
+  const korvane::control::CaptionParts parts = korvane::control::SplitCaption(caption);
+  if (parts.mnemonic.empty())
+    return Escaped(parts.before);
+  return Escaped(parts.before) + "<u>" + Escaped(parts.mnemonic) + "</u>" + Escaped(parts.after);
 }
 
 // Stacked in creation order, which is the drawing order, whatever the order of the markup.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dom_bridge.h"
+#include "keyboard.h"
 
 namespace web {
 
@@ -96,6 +97,9 @@ void PageButton::SetCaption(const std::string& caption) {
 
 void PageButton::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  // At once, before the button is disabled, which would leave the focus nowhere.
+  if (korvane::control::FocusGoesToTheWindow(HasFocus(index_), enabled))
+    FocusWindow();
   SetButtonEnabled(index_, enabled);
 }
 

@@ -52,10 +52,15 @@ void SetButtonCaption(int button, const std::string& caption) {
   Page().captions.at(static_cast<std::size_t>(button)) = caption;
 }
 
-// A focused button that is disabled hands the focus to the window itself.
+bool HasFocus(int control) {
+  return Page().focused == control;
+}
+
+void FocusWindow() {
+  Page().focused = -1;
+}
+
 void SetButtonEnabled(int button, bool enabled) {
-  if (!enabled && Page().focused == button)
-    Page().focused = -1;
   Page().enabled.at(static_cast<std::size_t>(button)) = enabled;
 }
 

@@ -1,9 +1,10 @@
-// Which key does what in the window, as both front ends ask it.
+// Which key does what in the window, as both front ends ask it: every key in every state against
+// the key properties; the key table (key_table.h) plays its rows through each front end.
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <string>
+#include <vector>
 
-#include "case_name.h"
 #include "control_fakes.h"
 #include "key_properties.h"
 #include "keyboard.h"
@@ -13,68 +14,6 @@ namespace {
 
 using control::Key;
 using control::KeyAction;
-using Kind = control::KeyAction::Kind;
-
-struct KeyRow {
-  const char* name;
-  control::KeyPress key;
-  const char* focused;
-  const char* startCaption;
-  bool startEnabled, resetEnabled, boxOpen;
-  Kind kind;
-  const char* control;
-
-  friend void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
-};
-
-constexpr control::KeyPress Letter(char32_t letter, bool alt = false) {
-  return {Key::kLetter, letter, alt, false, false, false};
-}
-constexpr control::KeyPress Tab(bool shift = false) {
-  return {Key::kTab, 0, false, false, false, shift};
-}
-
-// clang-format off
-const KeyRow kKeys[] = {
-    {"AltSInAFieldClicksStart", Letter('S', true), "edtX1", "&Start", true, false, false, Kind::kClick, "btnStart"},
-    {"SInAFieldIsTyped", Letter('S'), "edtX1", "&Start", true, false, false, Kind::kNone, ""},
-    {"SOnAButtonClicksStart", Letter('S'), "btnReset", "&Start", true, true, false, Kind::kClick, "btnStart"},
-    {"SOnTheWindowClicksStop", Letter('S'), "", "&Stop", true, false, false, Kind::kClick, "btnStart"},
-    {"ROnTheWindowClicksReset", Letter('R'), "", "&Start", false, true, false, Kind::kClick, "btnReset"},
-    {"AltRWhileResetIsDisabled", Letter('R', true), "edtM1", "&Start", true, false, false, Kind::kNone, ""},
-    {"SWhileStartIsDisabled", Letter('S'), "", "&Start", false, true, false, Kind::kNone, ""},
-    {"CtrlSIsNoMnemonic", {Key::kLetter, 'S', false, true, false, false}, "", "&Start", true, false, false, Kind::kNone, ""},
-    {"AnotherLetterOnAButton", Letter('X'), "btnStart", "&Start", true, false, false, Kind::kNone, ""},
-    {"TabGoesColumnByColumn", Tab(), "edtV1", "&Start", true, false, false, Kind::kFocus, "edtX2"},
-    {"TabSkipsADisabledReset", Tab(), "btnStart", "&Start", true, false, false, Kind::kFocus, "edtX1"},
-    {"ShiftTabWrapsToTheLast", Tab(true), "edtX1", "&Start", true, true, false, Kind::kFocus, "btnReset"},
-    {"ShiftTabSkipsADisabledStart", Tab(true), "btnReset", "&Start", false, true, false, Kind::kFocus, "edtV2"},
-    {"TabFromTheWindowEntersAtX1", Tab(), "", "&Start", false, true, false, Kind::kFocus, "edtX1"},
-    {"ShiftTabFromTheWindowAfterTheEndEntersAtReset", Tab(true), "", "&Start", false, true, false, Kind::kFocus, "btnReset"},
-    {"ShiftTabFromTheWindowWhileIdleSkipsReset", Tab(true), "", "&Start", true, false, false, Kind::kFocus, "btnStart"},
-    {"EnterInAFieldClicksNothing", {Key::kEnter}, "edtX1", "&Start", true, false, false, Kind::kNone, ""},
-    {"EscapeClicksNothing", {Key::kEscape}, "btnStart", "&Start", true, false, false, Kind::kNone, ""},
-    {"NoKeyReachesTheWindowUnderABox", Letter('S', true), "edtX1", "&Start", true, false, true, Kind::kNone, ""},
-    {"TabUnderABoxStaysOnItsButton", Tab(), "", "&Start", true, false, true, Kind::kFocusBoxButton, ""},
-    {"ShiftTabUnderABoxStaysOnItsButton", Tab(true), "edtX1", "&Start", true, false, true, Kind::kFocusBoxButton, ""},
-    {"CtrlTabUnderABoxIsLeftAlone", {Key::kTab, 0, false, true, false, false}, "", "&Start", true, false, true, Kind::kNone, ""},
-    {"AltEscapeUnderABoxAnswersNothing", {Key::kEscape, 0, true, false, false, false}, "", "&Start", true, false, true, Kind::kNone, ""},
-    {"EnterUnderABoxIsTheBoxs", {Key::kEnter}, "", "&Start", true, false, true, Kind::kNone, ""},
-    {"EscapeAnswersTheBox", {Key::kEscape}, "edtX1", "&Start", true, false, true, Kind::kAnswerBox, ""},
-};
-// clang-format on
-
-class Keys : public ::testing::TestWithParam<KeyRow> {};
-
-TEST_P(Keys, DoWhatTheWindowDoes) {
-  const KeyRow& row = GetParam();
-  FakeButton start(row.startCaption, row.startEnabled), reset("&Reset", row.resetEnabled);
-  const KeyAction action = control::ActionForKey(row.key, row.focused, row.boxOpen, {start, reset});
-  EXPECT_EQ(action.kind, row.kind);
-  EXPECT_EQ(action.control, row.control);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keyboard, Keys, ::testing::ValuesIn(kKeys), CaseName());
 
 // Every key the rule tells apart, with every modifier, in every run state, from every place the
 // focus can be (never a disabled button: the focus leaves it), with and without a box.
@@ -117,6 +56,23 @@ TEST(Keyboard, MnemonicIsTheLetterAfterTheAmpersandInUpperCase) {
   EXPECT_EQ(control::MnemonicOf("Sto&p"), U'P');
   EXPECT_EQ(control::MnemonicOf("Start"), 0U);
   EXPECT_EQ(control::MnemonicOf("Start&"), 0U);
+}
+
+TEST(Keyboard, CaptionIsShownInThreePartsAroundItsMnemonic) {
+  const auto parts = [](const char* caption) {
+    const control::CaptionParts p = control::SplitCaption(caption);
+    return std::vector<std::string>{p.before, p.mnemonic, p.after};
+  };
+  EXPECT_EQ(parts("&Start"), (std::vector<std::string>{"", "S", "tart"}));
+  EXPECT_EQ(parts("Sto&p"), (std::vector<std::string>{"Sto", "p", ""}));
+  EXPECT_EQ(parts("Start"), (std::vector<std::string>{"Start", "", ""}));
+  EXPECT_EQ(parts("Start&"), (std::vector<std::string>{"Start", "", ""}));
+}
+
+TEST(Keyboard, OnlyAFocusedButtonThatIsDisabledSendsTheFocusToTheWindow) {
+  EXPECT_TRUE(control::FocusGoesToTheWindow(true, false));
+  EXPECT_FALSE(control::FocusGoesToTheWindow(true, true));
+  EXPECT_FALSE(control::FocusGoesToTheWindow(false, false));
 }
 
 }  // namespace

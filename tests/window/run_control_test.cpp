@@ -1,5 +1,6 @@
 // What only the real window shows of a run: the state behind Reset, typed keys, minimising,
-// the focus at the end, and the real timer. The runs themselves are the scenario table's.
+// the focus at the end, and the real timer. The runs themselves are the scenario table's, the
+// keys the key table's.
 #include "window_fixture.h"
 
 namespace korvane::testing {
@@ -59,17 +60,6 @@ TEST_F(RunControl, EndWithTheFocusOnStartLeavesItOnTheWindowWhereRResets) {
   QTest::keyClick(w.get(), Qt::Key_R);
   EXPECT_EQ(State(), RunState::Paused);
   EXPECT_EQ(Text(w->edtX1), "-5");
-}
-
-TEST_F(RunControl, AltREndsAnEndedRunFromTheWindowToo) {
-  Paste(w->edtX1, "-5");
-  Paste(w->edtX2, "20");
-  w->btnStart->setFocus();
-  QTest::keyClick(w->btnStart, Qt::Key_Return);
-  Tick();
-  ASSERT_EQ(State(), RunState::Ended);
-  QTest::keyClick(w.get(), Qt::Key_R, Qt::AltModifier);
-  EXPECT_EQ(State(), RunState::Paused);
 }
 
 TEST_F(RunControl, TheRealTimerDrivesTheRun) {

@@ -1,4 +1,5 @@
-// Focus, tab order, mnemonics and the keys that click buttons.
+// What the window does with keys beyond the key table (tests/window/window_keys_test.cpp): the
+// opening focus, a click into a field, no late click, no default button, every modifier.
 #include <QSignalSpy>
 
 #include "window_fixture.h"
@@ -13,99 +14,31 @@ TEST_F(WindowKeyboard, OpensWithTheFocusInX1AndItsTextSelected) {
   EXPECT_EQ(w->edtX1->selectedText().toStdString(), "1");
 }
 
-TEST_F(WindowKeyboard, TabRunsColumnByColumnAndWrapsBothWays) {
-  w->btnReset->setEnabled(true);
-  const std::vector<QWidget*> order = {w->edtX1, w->edtM1, w->edtV1,    w->edtX2,
-                                       w->edtM2, w->edtV2, w->btnStart, w->btnReset};
-  for (std::size_t i = 1; i <= order.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), order[i % order.size()]) << i;
-  }
-  for (std::size_t i = order.size(); i > 0; --i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), order[i - 1]) << i;
-  }
-}
-
-TEST_F(WindowKeyboard, TabSkipsADisabledButton) {
-  w->edtV2->setFocus();
-  QTest::keyClick(w->edtV2, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->btnStart);
-  QTest::keyClick(w->btnStart, Qt::Key_Tab);  // Reset is disabled at start
-  EXPECT_EQ(QApplication::focusWidget(), w->edtX1);
-  QTest::keyClick(w->edtX1, Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), w->btnStart);
-}
-
-TEST_F(WindowKeyboard, EnteringAFieldByKeyboardSelectsItsTextAClickDoesNot) {
-  QTest::keyClick(w->edtX1, Qt::Key_Tab);
-  EXPECT_EQ(w->edtM1->selectedText().toStdString(), "5");
+// Entering a field by the keyboard selects its text (the key table); a click does not.
+TEST_F(WindowKeyboard, AClickIntoAFieldSelectsNothing) {
   w->edtV1->deselect();
   QTest::mouseClick(w->edtV1, Qt::LeftButton, {}, QPoint(40, 10));
   EXPECT_EQ(QApplication::focusWidget(), w->edtV1);
   EXPECT_TRUE(w->edtV1->selectedText().isEmpty());
 }
 
-TEST_F(WindowKeyboard, AltLetterClicksAnEnabledButtonFromAnywhere) {
-  QSignalSpy start(w->btnStart, &QPushButton::clicked);
+// Alt+R while Reset is disabled clicks nothing, not even a moment later (a shortcut's click
+// would come late), and types nothing.
+TEST_F(WindowKeyboard, AltRWhileResetIsDisabledClicksNothingLaterEither) {
   QSignalSpy reset(w->btnReset, &QPushButton::clicked);
   w->edtM1->setFocus();
   w->edtM1->deselect();
-  QTest::keyClick(w->edtM1, Qt::Key_R, Qt::AltModifier);  // Reset is disabled: nothing
+  QTest::keyClick(w->edtM1, Qt::Key_R, Qt::AltModifier);
   QTest::qWait(200);
   EXPECT_EQ(reset.count(), 0);
-  // Each click happens at once: a Stop that waited would let the run go on for more ticks.
-  QTest::keyClick(w->edtM1, Qt::Key_S, Qt::AltModifier);
-  EXPECT_EQ(start.count(), 1);
-  EXPECT_EQ(w->btnStart->text().toStdString(), "&Stop");
-  QTest::keyClick(w->edtM1, Qt::Key_S, Qt::AltModifier);  // "&Stop" answers Alt+S too
-  EXPECT_EQ(start.count(), 2);
-  QTest::keyClick(w->edtM1, Qt::Key_R, Qt::AltModifier);
-  EXPECT_EQ(reset.count(), 1);
-  EXPECT_EQ(Text(w->edtM1), "5");                    // no letter typed
-  EXPECT_EQ(QApplication::focusWidget(), w->edtM1);  // and the focus stays in the field
+  EXPECT_EQ(Text(w->edtM1), "5");
 }
 
-TEST_F(WindowKeyboard, LetterAloneClicksOnAButtonButIsTypedInAField) {
-  QSignalSpy start(w->btnStart, &QPushButton::clicked);
-  w->edtM2->setFocus();
-  w->edtM2->deselect();
-  QTest::keyClick(w->edtM2, Qt::Key_S);
-  EXPECT_EQ(start.count(), 0);
-  EXPECT_EQ(Text(w->edtM2), "8s");
-  Paste(w->edtM2, "8");
-
-  w->btnStart->setFocus();
-  QTest::keyClick(w->btnStart, Qt::Key_S, Qt::ShiftModifier);  // either case
-  EXPECT_EQ(start.count(), 1);
-  QTest::keyClick(w->btnStart, Qt::Key_S);
-  EXPECT_EQ(start.count(), 2);
-  QSignalSpy reset(w->btnReset, &QPushButton::clicked);
-  QTest::keyClick(w->btnStart, Qt::Key_R);
-  EXPECT_EQ(reset.count(), 1);
-}
-
-TEST_F(WindowKeyboard, EnterAndSpaceClickTheFocusedButton) {
-  QSignalSpy start(w->btnStart, &QPushButton::clicked);
-  w->btnStart->setFocus();
-  QTest::keyClick(w->btnStart, Qt::Key_Return);
-  EXPECT_EQ(start.count(), 1);
-  QTest::keyClick(w->btnStart, Qt::Key_Space);
-  EXPECT_EQ(start.count(), 2);
-}
-
-TEST_F(WindowKeyboard, EnterInAFieldAndEscapeClickNothing) {
-  QSignalSpy start(w->btnStart, &QPushButton::clicked);
-  QSignalSpy reset(w->btnReset, &QPushButton::clicked);
-  w->btnReset->setEnabled(true);
-  for (QLineEdit* edit : {w->edtX1, w->edtV2}) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTest::keyClick(edit, Qt::Key_Enter);
-    QTest::keyClick(edit, Qt::Key_Escape);
-  }
-  EXPECT_EQ(start.count() + reset.count(), 0);
+// Enter in a field clicks nothing (the key table): no button is the default one.
+TEST_F(WindowKeyboard, NoButtonIsTheDefault) {
+  w->edtV2->setFocus();
   EXPECT_FALSE(w->btnStart->isDefault());
+  EXPECT_FALSE(w->btnReset->isDefault());
 }
 
 // The keys that click or move, with every modifier, from a field, from each button and from the
@@ -186,32 +119,6 @@ TEST_F(WindowKeyboard, EveryModifierWithTheKeysThatClickOrMove) {
   for (const std::string& line : wrong)
     all += line + "\n";
   EXPECT_EQ(all, "");
-}
-
-// A run that ends while Start has the focus leaves it on the window itself: from there Tab enters
-// at X1 and Shift+Tab at Reset, the one button still enabled.
-class WindowKeysAfterTheEnd : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    Paste(w->edtX1, "-5");
-    Paste(w->edtX2, "20");
-    QTest::mouseClick(w->btnStart, Qt::LeftButton);
-    Tick();
-    ASSERT_EQ(State(), RunState::Ended);
-    ASSERT_EQ(QApplication::focusWidget(), w.get());
-  }
-};
-
-TEST_F(WindowKeysAfterTheEnd, TabFromTheWindowItselfEntersAtX1) {
-  QTest::keyClick(w.get(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w->edtX1);
-  EXPECT_EQ(w->edtX1->selectedText(), w->edtX1->text());  // entered by the keyboard
-}
-
-TEST_F(WindowKeysAfterTheEnd, ShiftTabFromTheWindowItselfEntersAtReset) {
-  QTest::keyClick(w.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w->btnReset);
 }
 
 }  // namespace

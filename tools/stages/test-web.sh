@@ -20,10 +20,13 @@ ctest --test-dir "$web" --output-on-failure
 web="$(cd "$web" && pwd)"
 shots="$web/screenshots"
 mkdir -p "$shots"
-cmake --build "$native" --target korvane_window_grab korvane_scenarios_json korvane_design_json
+cmake --build "$native" --target korvane_window_grab korvane_scenarios_json korvane_keys_json \
+  korvane_design_json
 "$native/tools/window_grab/korvane_window_grab" "$shots/desktop.png"
 # The run control's scenario table, which the page plays as the fake parts and the window do.
 "$native/tests/control/korvane_scenarios_json" >"$web/scenarios.json"
+# The key table, which the page plays as the fake parts and the window do.
+"$native/tests/control/korvane_keys_json" >"$web/keys.json"
 # The window's design table, which the page's markup alone must follow.
 "$native/tests/control/korvane_design_json" >"$web/design.json"
 
@@ -38,7 +41,7 @@ node --test-timeout=60000 -e '' 2>/dev/null && limit=(--test-timeout=60000)
 for engine in chromium firefox; do
   echo "== The page in headless $engine:"
   KORVANE_BROWSER="$engine" KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
-    KORVANE_SCENARIOS="$web/scenarios.json" KORVANE_DESIGN="$web/design.json" \
+    KORVANE_SCENARIOS="$web/scenarios.json" KORVANE_KEYS="$web/keys.json" KORVANE_DESIGN="$web/design.json" \
     KORVANE_SCREENSHOT_DIR="$shots" \
     node --test "${limit[@]}" ./*.test.js
 done

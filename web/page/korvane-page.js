@@ -77,18 +77,16 @@
     }
   }
 
-  // A caption with its mnemonic letter ("&" before it) underlined.
-  function showCaption(button, caption) {
+  // A caption with its mnemonic underlined, in the parts the C++ split it into.
+  function showCaption(button, caption, before, mnemonic, after) {
     button.dataset.caption = caption;
-    button.replaceChildren();
-    const i = caption.indexOf('&');
-    if (i < 0 || i + 1 >= caption.length) {
-      button.textContent = caption.replace('&', '');
+    if (!mnemonic) {
+      button.textContent = before;
       return;
     }
     const u = document.createElement('u');
-    u.textContent = caption[i + 1];
-    button.append(caption.slice(0, i), u, caption.slice(i + 2));
+    u.textContent = mnemonic;
+    button.replaceChildren(before, u, after);
   }
 
   // The timer: one tick per 10 ms at best; a tick that falls due while the page is busy is
@@ -166,12 +164,10 @@
     text: (bytes) => decoder.decode(bytes),
     fieldText: (i) => controls[i].value,
     setFieldText: (i, text) => { controls[i].value = text; },
-    setCaption: (i, caption) => showCaption(controls[i], caption),
-    setEnabled: (i, on) => {
-      // A focused button hands the focus to the window itself, at once, where its letter works.
-      if (!on && document.activeElement === controls[i]) client.focus();
-      controls[i].disabled = !on;
-    },
+    setCaption: (i, ...parts) => showCaption(controls[i], ...parts),
+    setEnabled: (i, on) => { controls[i].disabled = !on; },
+    hasFocus: (i) => document.activeElement === controls[i],
+    focusWindow: () => client.focus(),
     // Moved by a transform, which the compositor alone carries out: no layout on any tick. The
     // place is still the design's integer pixels.
     placePicture: (i, left, top) => {
@@ -203,11 +199,12 @@
   }
   const readSeparator = () => sendText('korvane_read_separator', location.search);
 
-  // The key as the C++ reads it: which key, which letter, which modifiers.
-  const keys = { Tab: 1, Escape: 2, Enter: 3, ' ': 4 };
+  // The key as the C++ reads it: which key, which letter, which modifiers; the codes are the
+  // C++'s (korvaneKeyCodes, written at build time).
+  const codes = korvaneKeyCodes;
   function askKey(e) {
     const letter = /^Key[A-Z]$/.test(e.code) ? e.code.charCodeAt(3) : 0;
-    const key = letter ? 5 : keys[e.key] || 0;
+    const key = letter ? codes.letter : codes.keys[e.key] ?? codes.other;
     return send('korvane_key', key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey,
       indexOf(document.activeElement));
   }
@@ -215,26 +212,33 @@
   // browser's own use of that key prevented. The others stay the browser's (typing, Space and
   // Enter on a button, the box's own keys).
   function act(action) {
-    const kind = Math.floor(action / 100), index = action % 100;
-    if (kind === 1) send('korvane_button_clicked', index);
-    if (kind === 2) {
+    const kind = Math.floor(action / codes.stride), index = action % codes.stride;
+    if (kind === codes.actions.click) send('korvane_button_clicked', index);
+    if (kind === codes.actions.focus) {
       controls[index].focus();
       if (controls[index].tagName === 'INPUT') controls[index].select();  // entered by the keyboard
     }
-    if (kind === 3 && closeBox) closeBox();
-    if (kind === 4) $('errorOk').focus();  // Tab under the box: the focus stays on its OK
+    if (kind === codes.actions.answerBox && closeBox) closeBox();
+    // Tab under the box: the focus stays on its OK.
+    if (kind === codes.actions.focusBoxButton) $('errorOk').focus();
   }
+  // The Esc the dialog's cancel may follow, with its modifiers: Alt+Esc, say, answers nothing.
+  let escape = null;
   function onKey(e) {
+    escape = e.key === 'Escape' ? e : null;
     const action = askKey(e);
-    if (action < 100) return;
+    if (action < codes.stride) return;
     e.preventDefault();
     act(action);
   }
   // The dialog's own cancel (Escape, or a platform's back gesture): the C++ says what it does.
   box.addEventListener('cancel', (e) => {
     e.preventDefault();
-    const action = send('korvane_key', 2, 0, false, false, false, false, -1);
-    if (action >= 100) act(action);
+    const k = escape || {};  // none for a platform's back gesture: a plain Esc
+    escape = null;
+    const action = send('korvane_key', codes.keys.Escape, 0, !!k.altKey, !!k.ctrlKey, !!k.metaKey,
+      !!k.shiftKey, -1);
+    if (action >= codes.stride) act(action);
   });
 
   function wire() {
