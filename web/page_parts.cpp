@@ -1,6 +1,7 @@
 #include "page_parts.h"
 
-#include <vector>
+#include <array>
+#include <iterator>
 
 #include "dom_bridge.h"
 #include "keyboard.h"
@@ -9,37 +10,39 @@ namespace web {
 
 namespace {
 
-// The page's fields and buttons by the number of their element, for the page's events.
+// The page's fields and buttons by the number of their element, for the page's events: one slot
+// for each control of the design. A plain array, never destroyed: a window still open when the
+// program ends takes its parts out of it from a static destructor of its own.
 template <typename Part>
-std::vector<Part*>& Numbered() {
-  static std::vector<Part*> parts;
+using NumberedParts = std::array<Part*, std::size(korvane::control::kControls)>;
+
+template <typename Part>
+NumberedParts<Part>& Numbered() {
+  static constinit NumberedParts<Part> parts{};
   return parts;
+}
+
+bool Numberable(int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < std::size(korvane::control::kControls);
 }
 
 template <typename Part>
 void Number(int index, Part* part) {
-  std::vector<Part*>& parts = Numbered<Part>();
-  if (parts.size() <= static_cast<std::size_t>(index))
-    parts.resize(static_cast<std::size_t>(index) + 1);
-  parts[static_cast<std::size_t>(index)] = part;
+  if (Numberable(index))
+    Numbered<Part>()[static_cast<std::size_t>(index)] = part;
 }
 
 // A part that goes forgets its number, unless a part made since has taken it (a window opened
 // again is made before the one it replaces goes).
 template <typename Part>
 void Unnumber(int index, const Part* part) {
-  std::vector<Part*>& parts = Numbered<Part>();
-  if (static_cast<std::size_t>(index) < parts.size() &&
-      parts[static_cast<std::size_t>(index)] == part)
-    parts[static_cast<std::size_t>(index)] = nullptr;
+  if (Numberable(index) && Numbered<Part>()[static_cast<std::size_t>(index)] == part)
+    Numbered<Part>()[static_cast<std::size_t>(index)] = nullptr;
 }
 
 template <typename Part>
 Part* NumberedAt(int index) {
-  const std::vector<Part*>& parts = Numbered<Part>();
-  return index >= 0 && static_cast<std::size_t>(index) < parts.size()
-             ? parts[static_cast<std::size_t>(index)]
-             : nullptr;
+  return Numberable(index) ? Numbered<Part>()[static_cast<std::size_t>(index)] : nullptr;
 }
 
 }  // namespace

@@ -147,7 +147,16 @@ for (const size of sizes) {
         await page.evaluate(`document.getElementById('${id}').${call}`);
         const what = `${id}.${call}`;
         await still(what, { pageMayScroll: Boolean(screen) && call !== 'focus()' });
-        await page.evaluate(() => window.scrollTo(0, 0));
+        // Back at the top before the next call, and seen to stay there: Firefox may still be
+        // carrying out the scroll a call asked for when the script returns.
+        await page.evaluate(() => new Promise((resolve) => {
+          window.scrollTo(0, 0);
+          const settled = () => requestAnimationFrame(() => requestAnimationFrame(() => {
+            if (window.scrollX === 0 && window.scrollY === 0) resolve();
+            else { window.scrollTo(0, 0); settled(); }
+          }));
+          settled();
+        }));
       }
     }
   });
