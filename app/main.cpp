@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   display_guard.Release();
   // The installed desktop file's name: docks and Wayland compositors match the window to it.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_APP_ID));
-  ui::SetWindowIcon();
+  korvane::ui::SetWindowIcon();
   if (const std::optional<int> status = korvane::app::RefuseScreenItCannotDrawOn())
     return *status;
   TfrmMain window;

@@ -143,7 +143,7 @@ class EventRun {
         answered_ = boxOpen;  // OK
         break;
       case 8:  // Esc: the box's cancel asks the C++ what it does
-        Act(korvane_key(web::KeyCode(Key::kEscape), 0, 0, 0, 0, 0, -1));
+        Act(korvane_key(korvane::web::KeyCode(Key::kEscape), 0, 0, 0, 0, 0, -1));
         break;
     }
   }
@@ -182,17 +182,17 @@ class EventRun {
   // A key goes to the C++ first; what it answers is done, else the browser's own use of it: Enter
   // or Space presses the focused button (the box's OK while a box is open).
   void KeyDown(bool boxOpen) {
-    const int key = Byte() % static_cast<int>(std::size(web::kKeyCodes));
-    const int letter = key == web::KeyCode(Key::kLetter) ? 'A' + Byte() % 26 : 0;
+    const int key = Byte() % static_cast<int>(std::size(korvane::web::kKeyCodes));
+    const int letter = key == korvane::web::KeyCode(Key::kLetter) ? 'A' + Byte() % 26 : 0;
     const std::uint8_t mods = Byte();
     const int focused = boxOpen ? -1 : Page().focused;
     const int action = korvane_key(key, letter, mods & 1, (mods >> 1) & 1, (mods >> 2) & 1,
                                    (mods >> 3) & 1, focused);
-    if (action >= web::kActionStride) {
+    if (action >= korvane::web::kActionStride) {
       Act(action);
       return;
     }
-    if (key != web::KeyCode(Key::kEnter) && key != web::KeyCode(Key::kSpace))
+    if (key != korvane::web::KeyCode(Key::kEnter) && key != korvane::web::KeyCode(Key::kSpace))
       return;
     if (boxOpen)
       answered_ = true;
@@ -201,9 +201,9 @@ class EventRun {
   }
 
   void Act(int action) {
-    using Kind = web::ActionKind;
-    const Kind kind = web::KindOfAction(action);
-    const int index = web::ControlOfAction(action);
+    using Kind = korvane::web::ActionKind;
+    const Kind kind = korvane::web::KindOfAction(action);
+    const int index = korvane::web::ControlOfAction(action);
     if (kind == Kind::kClick)
       korvane_button_clicked(index);
     if (kind == Kind::kFocus)

@@ -1,4 +1,9 @@
-// The window's design: its controls with their places, texts, fonts, colours and tab order.
+// The Qt window, TfrmMain: made from the design table (control/window_design.h), each control
+// created in the table's order with its place, text and font and filled into the window's parts
+// by its name; the run control is connected through the Qt front end, and every key goes to the
+// key rule (window_keys.h). What is Qt's alone lives here too: the outer size fitted to the frame
+// the window manager draws, the opening place, and the separator read again when the locale or
+// the theme changes.
 #include "UMain.h"
 
 #include <QGuiApplication>
@@ -27,7 +32,7 @@ QString Text(const char* utf8) {
 
 QLabel* MakeLabel(QWidget* parent, const ControlDesign& design) {
   auto* label = new QLabel(Text(design.text), parent);
-  label->setFont(ui::DesignFont(design.fontHeight, design.bold));
+  label->setFont(korvane::ui::DesignFont(design.fontHeight, design.bold));
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
   palette.setColor(QPalette::Window, Qt::black);
@@ -41,7 +46,8 @@ QLabel* MakeLabel(QWidget* parent, const ControlDesign& design) {
 
 TEdit* MakeEdit(QWidget* parent, const ControlDesign& design) {
   auto* edit = new TEdit(parent);
-  edit->setFont(ui::FieldFont());  // before the first text, which is laid out only once then
+  edit->setFont(
+      korvane::ui::FieldFont());  // before the first text, which is laid out only once then
   edit->setText(Text(design.text));
   edit->setAccessibleName(Text(design.accessibleName));
   edit->setGeometry(design.left, design.top, design.width, design.height);
@@ -51,7 +57,7 @@ TEdit* MakeEdit(QWidget* parent, const ControlDesign& design) {
 
 QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
   auto* button = new TButton(Text(design.text), parent);
-  button->setFont(ui::DesignFont(design.fontHeight, design.bold));
+  button->setFont(korvane::ui::DesignFont(design.fontHeight, design.bold));
   button->setGeometry(design.left, design.top, design.width, design.height);
   button->setPalette(QPalette());
   button->setAutoDefault(true);  // Enter clicks the focused button, as Space does
@@ -62,8 +68,8 @@ QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
 TImage* MakePicture(QWidget* parent, const ControlDesign& design) {
   auto* picture = new TImage(parent);
   picture->setAccessibleName(Text(design.accessibleName));
-  picture->SetPicture(
-      ui::ReadBuiltInImage(QStringLiteral(":/resources/%1.bmp").arg(Text(design.text)), "bmp"));
+  picture->SetPicture(korvane::ui::ReadBuiltInImage(
+      QStringLiteral(":/resources/%1.bmp").arg(Text(design.text)), "bmp"));
   picture->move(design.left, design.top);
   return picture;
 }
@@ -93,8 +99,8 @@ QObject* MakeControl(QWidget* parent, const ControlDesign& design) {
 
 }  // namespace
 
-TfrmMain::TfrmMain() : ui::QtWidgets(), WindowLabels() {
-  ui::InstallAccessibleRoles(staticMetaObject);
+TfrmMain::TfrmMain() : korvane::ui::QtWidgets(), WindowLabels() {
+  korvane::ui::InstallAccessibleRoles(staticMetaObject);
   setObjectName(QLatin1String(kWindow.name));
   setWindowTitle(Text(kWindow.caption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -103,15 +109,15 @@ TfrmMain::TfrmMain() : ui::QtWidgets(), WindowLabels() {
   palette.setColor(QPalette::Window, Qt::black);
   setPalette(palette);
   setAutoFillBackground(true);
-  setFont(ui::DesignFont(kWindow.fontHeight, false));
-  move(ui::OpeningPlace());  // the design place, unless the screen is too small for it
+  setFont(korvane::ui::DesignFont(kWindow.fontHeight, false));
+  move(korvane::ui::OpeningPlace());  // the design place, unless the screen is too small for it
   resize(kWindow.outerWidth, kWindow.outerHeight);  // the client area, until the frame is known
 
-  ui::ReadDecimalSeparator();
+  korvane::ui::ReadDecimalSeparator();
   CreateControls();
   // Connects the handlers and runs FormCreate.
-  frontEnd_ = std::make_unique<ui::QtFrontEnd>(*this, this, State);
-  ui::InstallWindowKeys(*this, frontEnd_->btnStart, frontEnd_->btnReset);
+  frontEnd_ = std::make_unique<korvane::ui::QtFrontEnd>(*this, this, State);
+  korvane::ui::InstallWindowKeys(*this, frontEnd_->btnStart, frontEnd_->btnReset);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -132,8 +138,8 @@ void TfrmMain::CreateControls() {
     if (design.kind == ControlKind::kPicture)
       control->installEventFilter(this);  // a picture's move may change what a field shows
   }
-  static_cast<ui::QtWidgets&>(*this) =
-      ui::QtWidgets([this]<typename Widget>(std::type_identity<Widget*>, std::string_view name) {
+  static_cast<korvane::ui::QtWidgets&>(*this) = korvane::ui::QtWidgets(
+      [this]<typename Widget>(std::type_identity<Widget*>, std::string_view name) {
         return Find<Widget>(name);
       });
   static_cast<WindowLabels&>(*this) =
@@ -213,7 +219,7 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
 // Any change of the system's settings may change the decimal separator: read it again.
 void TfrmMain::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange || event->type() == QEvent::ThemeChange) {
-    ui::ReadDecimalSeparator();
+    korvane::ui::ReadDecimalSeparator();
   }
   QWidget::changeEvent(event);
 }

@@ -21,7 +21,7 @@
 // The controls by their names in the window (edtX1, btnStart, Label1, ...); each also carries its
 // name as its object name.
 class TfrmMain : public QWidget,
-                 public ui::QtWidgets,
+                 public korvane::ui::QtWidgets,
                  public korvane::control::WindowLabels<QLabel*> {
   Q_OBJECT
 
@@ -63,6 +63,6 @@ class TfrmMain : public QWidget,
 
   bool outerSizeFitted_ = false;
   // The controls as the run control sees them, and the run control behind the handlers.
-  std::unique_ptr<ui::QtFrontEnd> frontEnd_;
+  std::unique_ptr<korvane::ui::QtFrontEnd> frontEnd_;
   std::vector<TEdit*> fields_;  // the edit fields, in creation order
 };

@@ -4,7 +4,7 @@
 
 #include "picture.h"
 
-namespace ui {
+namespace korvane::ui {
 
 namespace {
 
@@ -30,4 +30,4 @@ void InstallAccessibleRoles(const QMetaObject& windowClass) {
   (void)installed;
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

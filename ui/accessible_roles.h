@@ -5,10 +5,10 @@
 
 #include <QMetaObject>
 
-namespace ui {
+namespace korvane::ui {
 
 // Installs the roles once per process, with windowClass as the main window's class; later calls
 // do nothing.
 void InstallAccessibleRoles(const QMetaObject& windowClass);
 
-}  // namespace ui
+}  // namespace korvane::ui

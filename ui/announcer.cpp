@@ -1,10 +1,10 @@
 #include "announcer.h"
 
-namespace ui {
+namespace korvane::ui {
 
 void QtAnnouncer::Announce(const std::string& text) {
   // Qt tells every setting, the same text again too.
   window_->setAccessibleDescription(QString::fromStdString(text));
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

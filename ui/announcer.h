@@ -8,7 +8,7 @@
 
 #include "front_end_parts.h"
 
-namespace ui {
+namespace korvane::ui {
 
 class QtAnnouncer : public korvane::control::Announcer {
  public:
@@ -19,4 +19,4 @@ class QtAnnouncer : public korvane::control::Announcer {
   QWidget* window_;
 };
 
-}  // namespace ui
+}  // namespace korvane::ui

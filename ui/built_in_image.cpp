@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-namespace ui {
+namespace korvane::ui {
 
 QImage ReadBuiltInImage(const QString& path, const char* format) {
   QImageReader reader(path, format);
@@ -10,4 +10,4 @@ QImage ReadBuiltInImage(const QString& path, const char* format) {
   return reader.read();
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
-namespace ui {
+namespace korvane::ui {
 
 QImage ReadBuiltInImage(const QString& path, const char* format);
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -7,7 +7,7 @@
 
 #include "window_design.h"
 
-namespace ui {
+namespace korvane::ui {
 
 namespace {
 
@@ -64,4 +64,4 @@ QFont FieldFont() {
   return font;
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace ui {
+namespace korvane::ui {
 
 // A font of the given character height in pixels.
 QFont DesignFont(int pixelHeight, bool bold);
@@ -12,4 +12,4 @@ QFont DesignFont(int pixelHeight, bool bold);
 // (digits, sign, separator, exponent letter) never need and which costs on every written text.
 QFont FieldFont();
 
-}  // namespace ui
+}  // namespace korvane::ui

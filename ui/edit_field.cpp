@@ -6,7 +6,7 @@
 #include "field_panel_style.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-  setStyle(ui::FieldStyle());
+  setStyle(korvane::ui::FieldStyle());
 }
 
 void TEdit::FillOwnBackgroundWhereAlone() {
@@ -33,7 +33,7 @@ void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
 }
 
-namespace ui {
+namespace korvane::ui {
 
 void WriteText(QLineEdit* edit, const QString& text) {
   if (text == edit->text())
@@ -42,4 +42,4 @@ void WriteText(QLineEdit* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

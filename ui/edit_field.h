@@ -18,11 +18,11 @@ class TEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 };
 
-namespace ui {
+namespace korvane::ui {
 
 // The program's own write into a field, as a classic edit control takes it: the field then shows
 // the text from its first character, however long it is. Writing the text it already holds is no
 // change. The user's typing and selections never come through here.
 void WriteText(QLineEdit* edit, const QString& text);
 
-}  // namespace ui
+}  // namespace korvane::ui

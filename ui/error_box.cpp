@@ -6,7 +6,7 @@
 
 #include "window_keys.h"
 
-namespace ui {
+namespace korvane::ui {
 
 void QtErrorBox::Show(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
@@ -20,4 +20,4 @@ void QtErrorBox::Show(const std::string& caption, const std::string& text) {
     active->activateWindow();
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -5,7 +5,7 @@
 
 #include "front_end_parts.h"
 
-namespace ui {
+namespace korvane::ui {
 
 class QtErrorBox : public korvane::control::ErrorBox {
  public:
@@ -17,4 +17,4 @@ class QtErrorBox : public korvane::control::ErrorBox {
   QWidget* owner_;
 };
 
-}  // namespace ui
+}  // namespace korvane::ui

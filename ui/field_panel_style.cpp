@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStyleOptionFrame>
 
-namespace ui {
+namespace korvane::ui {
 
 namespace {
 
@@ -72,4 +72,4 @@ FieldPanelStyle* FieldStyle() {
   return style;
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

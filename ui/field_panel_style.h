@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QProxyStyle>
 
-namespace ui {
+namespace korvane::ui {
 
 class FieldPanelStyle : public QProxyStyle {
  public:
@@ -24,4 +24,4 @@ class FieldPanelStyle : public QProxyStyle {
 // The one instance the fields share; it lives as long as the application.
 FieldPanelStyle* FieldStyle();
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -18,7 +18,7 @@
 #endif
 #endif
 
-namespace ui {
+namespace korvane::ui {
 
 namespace {
 
@@ -91,4 +91,4 @@ void ReadDecimalSeparator() {
                                          : QtNumericLocale().decimalPoint().toStdU32String());
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace ui {
+namespace korvane::ui {
 
 // The name of the locale that decides numbers: the first of LC_ALL and LC_NUMERIC that is set
 // and not empty, by the POSIX precedence, and otherwise the French locale, whose comma the
@@ -16,4 +16,4 @@ QString NumericLocaleName();
 // locale installed; otherwise Qt's own data for the locale.
 void ReadDecimalSeparator();
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -4,7 +4,7 @@
 
 #include "application_title.h"
 
-namespace ui {
+namespace korvane::ui {
 
 QtFrontEnd::QtFrontEnd(QtWidgets& widgets, QWidget* window, korvane::TBouleState& state)
     : QtControls(widgets),
@@ -15,4 +15,4 @@ QtFrontEnd::QtFrontEnd(QtWidgets& widgets, QWidget* window, korvane::TBouleState
                     QCoreApplication::applicationFilePath().toStdString())),
       control({{*this}, client, announcer}, state, trap) {}
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -16,7 +16,7 @@
 #include "run_control.h"
 #include "window_parts.h"
 
-namespace ui {
+namespace korvane::ui {
 
 // The widgets the run control drives, by their names in the window, and the same wrapped as
 // front-end parts.
@@ -34,4 +34,4 @@ struct QtFrontEnd : QtControls {
   korvane::control::RunControl control;  // last: it connects to all of the above
 };
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -3,14 +3,15 @@
 #include "edit_field.h"
 #include "keyboard.h"
 
-namespace ui {
+namespace korvane::ui {
 
 std::string QtTextField::Text() const {
   return edit_->text().toStdString();
 }
 
 void QtTextField::SetText(const std::string& text) {
-  ui::WriteText(edit_, QString::fromStdString(text));  // shows the text from its first character
+  korvane::ui::WriteText(edit_,
+                         QString::fromStdString(text));  // shows the text from its first character
 }
 
 void QtTextField::OnChange(Event event) {
@@ -54,4 +55,4 @@ void QtClient::Resized() const {
     resized_();
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

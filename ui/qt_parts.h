@@ -10,7 +10,7 @@
 #include "front_end_parts.h"
 #include "picture.h"
 
-namespace ui {
+namespace korvane::ui {
 
 using korvane::control::Event;
 
@@ -80,4 +80,4 @@ class QtClient : public korvane::control::Client {
   Event resized_;
 };
 
-}  // namespace ui
+}  // namespace korvane::ui

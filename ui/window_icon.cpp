@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace ui {
+namespace korvane::ui {
 
 QImage ReadRawIcon(const QString& path) {
   QFile file(path);
@@ -29,4 +29,4 @@ void SetWindowIcon() {
   QApplication::setWindowIcon(icon);
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-namespace ui {
+namespace korvane::ui {
 
 // The square picture in a raw RGBA file whose name is its size ("32.rgba": 32 x 32); a null image
 // when the file is missing or its length is not the size's.
@@ -14,4 +14,4 @@ QImage ReadRawIcon(const QString& path);
 
 void SetWindowIcon();
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-namespace ui {
+namespace korvane::ui {
 
 namespace {
 
@@ -129,4 +129,4 @@ void InstallBoxKeys(QWidget& window, QWidget& box) {
     InstallOn(box, keys, Qt::FindChildrenRecursively);
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

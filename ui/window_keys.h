@@ -10,7 +10,7 @@
 #include "front_end_parts.h"
 #include "keyboard.h"
 
-namespace ui {
+namespace korvane::ui {
 
 // The key as the rule reads it: a letter by its key (either case), Tab (Backtab is Shift+Tab),
 // Enter (the main one and the keypad's), Space, Esc; the modifiers held.
@@ -28,4 +28,4 @@ void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart
 // box's controls, for as long as the box lives.
 void InstallBoxKeys(QWidget& window, QWidget& box);
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -6,7 +6,7 @@
 
 #include "window_design.h"
 
-namespace ui {
+namespace korvane::ui {
 
 namespace {
 
@@ -33,4 +33,4 @@ QPoint OpeningPlace() {
                        screen->availableGeometry());
 }
 
-}  // namespace ui
+}  // namespace korvane::ui

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace ui {
+namespace korvane::ui {
 
 // The outer top-left corner of a window of outer size `outer` that should open at `design`, on a
 // screen whose free area is `screen`: the design place where the window fits there; otherwise,
@@ -18,4 +18,4 @@ QPoint PlaceOnScreen(QPoint design, QSize outer, const QRect& screen);
 // primary one when no screen is there).
 QPoint OpeningPlace();
 
-}  // namespace ui
+}  // namespace korvane::ui

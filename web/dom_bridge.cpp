@@ -75,7 +75,7 @@ int Size(const std::string& text) {
 
 }  // namespace
 
-namespace web {
+namespace korvane::web {
 
 std::string FieldText(int field) {
   int size = 0;
@@ -146,4 +146,4 @@ void ShowBox(const std::string& caption, const std::string& text) {
   js_show_box(caption.data(), Size(caption), text.data(), Size(text));
 }
 
-}  // namespace web
+}  // namespace korvane::web

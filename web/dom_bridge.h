@@ -8,7 +8,7 @@
 
 #include "run_state.h"
 
-namespace web {
+namespace korvane::web {
 
 std::string FieldText(int field);
 void SetFieldText(int field, const std::string& text);
@@ -33,4 +33,4 @@ void Announce(const std::string& text);
 // meanwhile (Asyncify), so the handler that raised it goes on exactly where it was.
 void ShowBox(const std::string& caption, const std::string& text);
 
-}  // namespace web
+}  // namespace korvane::web

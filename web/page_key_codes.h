@@ -9,7 +9,7 @@
 #include "keyboard.h"
 #include "window_design.h"
 
-namespace web {
+namespace korvane::web {
 
 // A key's code is its index here.
 inline constexpr korvane::control::Key kKeyCodes[] = {
@@ -67,4 +67,4 @@ inline int ControlOfAction(int action) {
   return action % kActionStride;
 }
 
-}  // namespace web
+}  // namespace korvane::web

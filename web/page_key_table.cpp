@@ -24,12 +24,13 @@ std::string Quoted(const char* text) {
 int main() {
   using korvane::control::Key;
   std::string keys;
-  for (int i = 0; i < static_cast<int>(std::size(web::kKeyCodes)); ++i) {
-    if (*web::kKeyNames[i])
-      keys += (keys.empty() ? "" : ", ") + Quoted(web::kKeyNames[i]) + ": " + std::to_string(i);
+  for (int i = 0; i < static_cast<int>(std::size(korvane::web::kKeyCodes)); ++i) {
+    if (*korvane::web::kKeyNames[i])
+      keys += (keys.empty() ? "" : ", ") + Quoted(korvane::web::kKeyNames[i]) + ": " +
+              std::to_string(i);
   }
   std::string actions;
-  for (const web::ActionCode& c : web::kActionCodes)
+  for (const korvane::web::ActionCode& c : korvane::web::kActionCodes)
     actions += (actions.empty() ? "" : ", ") + std::string(c.name) + ": " + std::to_string(c.code);
   std::printf(
       "// The codes by which korvane_key reads a key and answers with an action (kind times\n"
@@ -41,7 +42,7 @@ int main() {
       "  stride: %d,\n"
       "  actions: Object.freeze({ %s }),\n"
       "});\n",
-      keys.c_str(), web::KeyCode(Key::kLetter), web::KeyCode(Key::kOther), web::kActionStride,
-      actions.c_str());
+      keys.c_str(), korvane::web::KeyCode(Key::kLetter), korvane::web::KeyCode(Key::kOther),
+      korvane::web::kActionStride, actions.c_str());
   return 0;
 }

@@ -27,8 +27,9 @@ namespace {
 
 using korvane::control::ControlIndex;
 
-using PageControls = korvane::control::WindowControls<web::PageField, web::PageButton,
-                                                      web::PagePicture, web::PageTimer>;
+using PageControls =
+    korvane::control::WindowControls<korvane::web::PageField, korvane::web::PageButton,
+                                     korvane::web::PagePicture, korvane::web::PageTimer>;
 
 struct PageWindow : PageControls {
   explicit PageWindow(const char* programName)
@@ -38,15 +39,15 @@ struct PageWindow : PageControls {
   // Connects the handlers and runs FormCreate, then shows the window at the page's size.
   void Open() {
     control.emplace(Parts(), state, trap);
-    control->OnRunChange(web::ShowRunState);
-    client.Resized(web::ClientWidth(), web::ClientHeight());
+    control->OnRunChange(korvane::web::ShowRunState);
+    client.Resized(korvane::web::ClientWidth(), korvane::web::ClientHeight());
   }
 
   korvane::control::Parts Parts() { return {{*this}, client, announcer}; }
 
-  web::PageClient client;
-  web::PageErrorBox box;
-  web::PageAnnouncer announcer;
+  korvane::web::PageClient client;
+  korvane::web::PageErrorBox box;
+  korvane::web::PageAnnouncer announcer;
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
   std::optional<korvane::control::RunControl> control;  // connects to all of the above
@@ -73,21 +74,21 @@ EMSCRIPTEN_KEEPALIVE int korvane_open(const char* programName, const char* query
 // change of language: that of the language the address names (query), or of French where it
 // names none, or names what the browser finds to be no language.
 EMSCRIPTEN_KEEPALIVE void korvane_read_separator(const char* query, int size) {
-  std::optional<std::string> separator = web::SeparatorOfLanguage(
+  std::optional<std::string> separator = korvane::web::SeparatorOfLanguage(
       korvane::control::NumberLanguage({query, static_cast<std::size_t>(size)}));
   if (!separator)
-    separator = web::SeparatorOfLanguage(korvane::control::kDesignLanguage);
+    separator = korvane::web::SeparatorOfLanguage(korvane::control::kDesignLanguage);
   korvane::SetDecimalSeparator(korvane::DecodeUtf8(separator.value_or(".").c_str()));
 }
 
 // The user changed a field's text (typing, pasting, deleting): size bytes, a NUL among them kept.
 EMSCRIPTEN_KEEPALIVE void korvane_field_changed(int field, const char* text, int size) {
-  if (web::PageField* f = web::PageField::At(field))
+  if (korvane::web::PageField* f = korvane::web::PageField::At(field))
     f->Typed({text, static_cast<std::size_t>(size)});
 }
 
 EMSCRIPTEN_KEEPALIVE void korvane_button_clicked(int button) {
-  if (web::PageButton* b = web::PageButton::At(button))
+  if (korvane::web::PageButton* b = korvane::web::PageButton::At(button))
     b->Clicked();
 }
 
@@ -106,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE void korvane_resized(int width, int height) {
 EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int meta, int shift,
                                      int focused) {
   korvane::control::KeyPress press;
-  press.key = web::KeyOfCode(key);
+  press.key = korvane::web::KeyOfCode(key);
   press.letter = static_cast<char32_t>(letter);
   press.alt = alt != 0;
   press.ctrl = ctrl != 0;
@@ -115,8 +116,8 @@ EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int
   const int count = static_cast<int>(std::size(korvane::control::kControls));
   const std::string name =
       focused >= 0 && focused < count ? korvane::control::kControls[focused].name : std::string();
-  return web::EncodedAction(korvane::control::ActionForKey(press, name, window->trap.BoxOpen(),
-                                                           {window->btnStart, window->btnReset}));
+  return korvane::web::EncodedAction(korvane::control::ActionForKey(
+      press, name, window->trap.BoxOpen(), {window->btnStart, window->btnReset}));
 }
 
 }  // extern "C"

@@ -6,7 +6,7 @@
 #include "dom_bridge.h"
 #include "keyboard.h"
 
-namespace web {
+namespace korvane::web {
 
 namespace {
 
@@ -170,7 +170,7 @@ void PageErrorBox::Show(const std::string& caption, const std::string& text) {
 }
 
 void PageAnnouncer::Announce(const std::string& text) {
-  web::Announce(text);
+  korvane::web::Announce(text);
 }
 
-}  // namespace web
+}  // namespace korvane::web

@@ -8,7 +8,7 @@
 #include "front_end_parts.h"
 #include "window_design.h"
 
-namespace web {
+namespace korvane::web {
 
 using korvane::control::ControlDesign;
 using korvane::control::Event;
@@ -115,4 +115,4 @@ class PageAnnouncer : public korvane::control::Announcer {
   void Announce(const std::string& text) override;
 };
 
-}  // namespace web
+}  // namespace korvane::web

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<QWidget> window;
   const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
   if (text)  // before any widget: no control lays text out in the system's default face
-    QApplication::setFont(ui::FieldFont());
+    QApplication::setFont(korvane::ui::FieldFont());
   if (text || (argc > 1 && std::strcmp(argv[1], "bare") == 0)) {
     window = std::make_unique<QWidget>();
     window->move(192, 107);
@@ -42,16 +42,16 @@ int main(int argc, char** argv) {
   }
   if (text) {
     auto* label = new QLabel(QStringLiteral("Vitesse:"), window.get());
-    label->setFont(ui::DesignFont(16, true));
+    label->setFont(korvane::ui::DesignFont(16, true));
     label->move(16, 80);
     label->adjustSize();
     auto* field = new QLineEdit(QStringLiteral("0,1"), window.get());
     field->setGeometry(136, 80, 50, 21);
     auto* button = new QPushButton(QStringLiteral("&Start"), window.get());
-    button->setFont(ui::DesignFont(19, false));
+    button->setFont(korvane::ui::DesignFont(19, false));
     button->setGeometry(352, 16, 313, 33);
   } else if (!window) {
-    ui::SetWindowIcon();  // as the program does
+    korvane::ui::SetWindowIcon();  // as the program does
     window = std::make_unique<TfrmMain>();
   }
   window->installEventFilter(&probe);

@@ -36,7 +36,7 @@ StandInPage& Page() {
 
 }  // namespace korvane::fuzz
 
-namespace web {
+namespace korvane::web {
 
 using korvane::fuzz::Page;
 
@@ -115,4 +115,4 @@ void ShowBox(const std::string&, const std::string&) {
     page.focused = before;
 }
 
-}  // namespace web
+}  // namespace korvane::web

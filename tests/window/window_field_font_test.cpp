@@ -46,7 +46,7 @@ std::vector<QString> NumberTexts() {
 }
 
 TEST(FieldFont, DrawsEveryNumberTextAsTheShapedFontDoes) {
-  const QFont unshaped = ui::FieldFont();
+  const QFont unshaped = korvane::ui::FieldFont();
   ASSERT_TRUE(unshaped.styleStrategy() & QFont::PreferNoShaping);
   QFont shaped = unshaped;
   shaped.setStyleStrategy(QFont::PreferMatch);

@@ -23,7 +23,7 @@ TEST(WindowIcon, BuiltInSizesAreThePackagedPngsPixels) {
   ASSERT_EQ(pictures.size(), 4);
   for (const QFileInfo& picture : pictures) {
     SCOPED_TRACE(picture.fileName().toStdString());
-    const QImage raw = ui::ReadRawIcon(picture.filePath());
+    const QImage raw = korvane::ui::ReadRawIcon(picture.filePath());
     ASSERT_FALSE(raw.isNull());
     const QImage png = PackagedPng(raw.width());
     ASSERT_FALSE(png.isNull());
@@ -32,7 +32,7 @@ TEST(WindowIcon, BuiltInSizesAreThePackagedPngsPixels) {
 }
 
 TEST(WindowIcon, HoldsEveryBuiltInSize) {
-  ui::SetWindowIcon();
+  korvane::ui::SetWindowIcon();
   const QIcon icon = QApplication::windowIcon();
   QList<QSize> sizes = icon.availableSizes();
   std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
@@ -43,7 +43,7 @@ TEST(WindowIcon, HoldsEveryBuiltInSize) {
 }
 
 TEST(WindowIcon, ARawFileOfTheWrongLengthGivesNoPicture) {
-  EXPECT_TRUE(ui::ReadRawIcon(QStringLiteral(":/icons/missing.rgba")).isNull());
+  EXPECT_TRUE(korvane::ui::ReadRawIcon(QStringLiteral(":/icons/missing.rgba")).isNull());
 }
 
 }  // namespace

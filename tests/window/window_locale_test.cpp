@@ -65,7 +65,7 @@ TEST_P(LocaleVariables, DecideTheSeparatorInPosixOrder) {
   qputenv("LC_ALL", c.lcAll);
   qputenv("LC_NUMERIC", c.lcNumeric);
   qputenv("LANG", c.lang);
-  EXPECT_EQ(ui::NumericLocaleName().toStdString(), c.numericName);
+  EXPECT_EQ(korvane::ui::NumericLocaleName().toStdString(), c.numericName);
   Announce();
   EXPECT_EQ(DecimalSeparator(), c.separator);
 }

@@ -36,7 +36,7 @@ class WindowPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(WindowPlace, BringsAsMuchOfTheWindowOnTheScreenAsFits) {
   const PlaceCase& c = GetParam();
-  EXPECT_EQ(ui::PlaceOnScreen({192, 107}, {719, 268}, c.screen), c.place);
+  EXPECT_EQ(korvane::ui::PlaceOnScreen({192, 107}, {719, 268}, c.screen), c.place);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowPlace, WindowPlace, ::testing::ValuesIn(kPlaces), CaseName());
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(WindowPlace, WindowPlace, ::testing::ValuesIn(kPlaces),
 TEST(WindowPlaceOnThisScreen, IsTheDesignPlaceWhereTheWindowFits) {
   // The tests' screen (offscreen_screen.json) is 1024 x 768.
   ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
-  EXPECT_EQ(ui::OpeningPlace(), QPoint(192, 107));
+  EXPECT_EQ(korvane::ui::OpeningPlace(), QPoint(192, 107));
 }
 
 }  // namespace
