@@ -47,6 +47,17 @@ struct WindowControls {
         imgB2(other.imgB2),
         tmBoule(other.tmBoule) {}
 
+  // visit(name, field) for each edit field, in creation order.
+  template <typename Visit>
+  void ForEachField(Visit&& visit) const {
+    visit("edtX1", edtX1);
+    visit("edtM1", edtM1);
+    visit("edtV1", edtV1);
+    visit("edtV2", edtV2);
+    visit("edtX2", edtX2);
+    visit("edtM2", edtM2);
+  }
+
   // In creation order, as the design table has them.
   Field edtX1, edtM1, edtV1, edtV2, edtX2, edtM2;
   Button btnStart, btnReset;
