@@ -51,7 +51,10 @@ const addresses = [
 for (const { from, base } of addresses) {
   test(`an address of 2 MB from ${from} opens the window with its short values, and a run works`, async (t) => {
     const url = longAddress(await base(t));
-    const page = await ctx.open({ url, wait: false });
+    // What counts is the window: once in a while Firefox, its worker answering a 2 MB address
+    // with the server gone, holds the page's load event past any time limit while the window
+    // itself has opened.
+    const page = await ctx.open({ url, wait: false, waitUntil: 'domcontentloaded' });
     assert.equal(await opening(page), 'opened');
     await page.evaluate(() => window.korvane.manualTimer(true));
     assert.equal(await page.evaluate(() => location.href.length), 2 * MB);

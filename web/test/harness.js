@@ -88,12 +88,13 @@ async function launch({ lang = 'fr-FR', prefs = {}, screen } = {}) {
 
 // A page open on the window, the timer stepped by hand unless realTimer, the browser's
 // language lang (headless Chromium keeps en-US whatever its flags say), in a viewport of 900 x 500
-// unless told. With wait false it returns once the page has loaded, before the window is ready
+// unless told. With wait false it returns once the page has loaded (or reached waitUntil, a
+// puppeteer navigation event), before the window is ready
 // (a box may be open then). Where requests is given, the address of every request the page makes
 // from the first is added to it.
 async function openWindow(browser, url, {
   realTimer = false, lang = 'fr-FR', wait = true, viewport = { width: 900, height: 500 },
-  requests = null,
+  requests = null, waitUntil = 'load',
 } = {}) {
   const page = await browser.newPage();
   if (requests) page.on('request', (r) => requests.push(r.url()));
@@ -102,7 +103,7 @@ async function openWindow(browser, url, {
     Object.defineProperty(navigator, 'languages', { get: () => [l], configurable: true });
   }, lang);
   await page.setViewport(viewport);
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(url, { waitUntil });
   if (!wait) return page;
   await page.evaluate(() => window.korvane.ready);
   if (!realTimer) await page.evaluate(() => window.korvane.manualTimer(true));
