@@ -1,7 +1,6 @@
 #include "contact_announcements.h"
 
 #include "announcements.h"
-#include "number_text.h"
 
 namespace korvane::control {
 
@@ -14,7 +13,8 @@ void ContactAnnouncements::Forget() {
   untold_ = false;
 }
 
-std::string ContactAnnouncements::Tick(bool impact, const TBouleState& state) {
+std::string ContactAnnouncements::Tick(bool impact, const TextField& v1Field,
+                                       const TextField& v2Field) {
   const bool wasTouching = touching_;
   touching_ = impact;
   if (impact && wasTouching) {  // the contact goes on
@@ -24,7 +24,7 @@ std::string ContactAnnouncements::Tick(bool impact, const TBouleState& state) {
   if (!impact && !untold_)  // apart, or parted with the velocities told
     return "";
   untold_ = false;
-  const std::string v1 = FloatToStr(state.V1), v2 = FloatToStr(state.V2);
+  const std::string v1 = v1Field.Text(), v2 = v2Field.Text();
   if (!impact && v1 == toldV1_ && v2 == toldV2_)
     return "";
   toldV1_ = v1;

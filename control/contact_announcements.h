@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "boule_state.h"
+#include "front_end_parts.h"
 
 namespace korvane::control {
 
@@ -17,9 +17,9 @@ class ContactAnnouncements {
   void RunStarted();
   // Reset: the velocities are the start's again, nothing of the contact before is left to tell.
   void Forget();
-  // What to tell of a tick that stepped, impact applied or not, given the state after it; ""
-  // for nothing. Numbers are written only for a text that may be told.
-  std::string Tick(bool impact, const TBouleState& state);
+  // What to tell of a tick that stepped, impact applied or not, the velocity fields showing what
+  // it left; "" for nothing. The fields are read only for a text that may be told.
+  std::string Tick(bool impact, const TextField& v1, const TextField& v2);
 
  private:
   bool touching_ = false;  // the last tick applied an impact

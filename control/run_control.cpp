@@ -147,7 +147,7 @@ void RunControl::tmBouleTimer() {
     Write(parts_.edtV1, state_.V1);
     Write(parts_.edtV2, state_.V2);
   }
-  const std::string contact = contacts_.Tick(impact, state_);
+  const std::string contact = contacts_.Tick(impact, parts_.edtV1, parts_.edtV2);
   if (!contact.empty())
     parts_.announcer.Announce(contact);
   parts_.edtX1.SetText(x1Text_.Write(state_.X1));  // each change places both pictures
