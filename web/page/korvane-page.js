@@ -305,6 +305,19 @@
     boxOpen: () => box.open,
   };
 
+  // What the lab around the window (lab.js) calls the C++ through, as the window does, and
+  // when: once the window is open.
+  window.korvaneLab = {
+    ready,
+    send,
+    sendAwaited,
+    sendText,
+    heapText,
+    text: (bytes) => decoder.decode(bytes),
+    announce,
+    stopped: () => stopped,
+  };
+
   // The WebAssembly (korvane.js, fetched early by the preload in the page's head) starts once the
   // window has drawn complete: decoding and starting it would hold up that frame. The window's
   // two faces are asked for at once; a face that is slow to come keeps nothing waiting long.
