@@ -66,6 +66,17 @@ TEST_F(RunRecord, NumbersRoundEachOperationOnce) {
   EXPECT_SAME_BITS(control::KineticEnergyOf(kBefore.M1, kBefore.V1), X(0x3FF9, 0xCCCCCCCCCCCCD333));
   EXPECT_SAME_BITS(control::MomentumOf(kAfter.M1, kAfter.V1), X(0xBFFD, 0x9999999999999800));
   EXPECT_SAME_BITS(control::KineticEnergyOf(kAfter.M1, kAfter.V1), X(0x3FF8, 0x9374BC6A7EF9D810));
+  // Masses with full significands, where grouping M1 x (V1 x V1) would round otherwise.
+  TBouleState mixed;
+  mixed.M1 = 0.7;
+  mixed.V1 = 0.3;
+  mixed.M2 = 1.3;
+  mixed.V2 = -0.11;
+  EXPECT_SAME_BITS(control::MomentumOf(mixed), X(0x3FFB, 0x89374BC6A7EF8E4E));
+  EXPECT_SAME_BITS(control::KineticEnergyOf(mixed), X(0x3FFA, 0xA13D31B9B66F8E9F));
+  EXPECT_SAME_BITS(control::MomentumOf(mixed.M1, mixed.V1), X(0x3FFC, 0xD70A3D70A3D70429));
+  EXPECT_SAME_BITS(control::KineticEnergyOf(mixed.M1, mixed.V1), X(0x3FFA, 0x810624DD2F1A9AC1));
+  EXPECT_SAME_BITS(control::KineticEnergyOf(mixed.M2, mixed.V2), X(0x3FF8, 0x80DC33721D53CF78));
   EXPECT_EQ(FloatToStr(control::MomentumOf(kAfter), U','), "0,26");
   EXPECT_EQ(FloatToStr(control::KineticEnergyOf(kAfter), U','), "0,0286");
 }
