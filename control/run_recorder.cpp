@@ -27,10 +27,10 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::ReadRow(RunRow& row, bool impact) const {
   row.tick = tick_;
-  row.x1 = x1_.Text();
-  row.x2 = x2_.Text();
-  row.v1 = v1_.Text();
-  row.v2 = v2_.Text();
+  x1_.CopyTextTo(row.x1);
+  x2_.CopyTextTo(row.x2);
+  v1_.CopyTextTo(row.v1);
+  v2_.CopyTextTo(row.v2);
   row.impact = impact;
   row.state = state_;
 }
