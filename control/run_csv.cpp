@@ -69,4 +69,13 @@ std::string RunCsv(const RunTexts& texts, std::int64_t maxRows, HeadlessResult* 
   return csv;
 }
 
+std::string RowsCsv(const std::vector<RunRow>& rows) {
+  const char32_t decimalSeparator = DecimalSeparator();
+  const char fieldSeparator = CsvFieldSeparator(decimalSeparator);
+  std::string csv = CsvHeader(fieldSeparator);
+  for (const RunRow& row : rows)
+    AppendCsvLine(csv, row, fieldSeparator, decimalSeparator);
+  return csv;
+}
+
 }  // namespace korvane::control
