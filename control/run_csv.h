@@ -29,7 +29,9 @@ void AppendCsvLine(std::string& out, const RunRow& row, char fieldSeparator,
 std::string RunCsv(const RunTexts& texts, std::int64_t maxRows, HeadlessResult* result);
 
 // The header and a line per row, with the current decimal separator: a record as a recorder kept
-// it (run_recorder.h).
+// it (run_recorder.h). A velocity text that the user typed while the run went on stays in the
+// rows as typed, whatever it holds; RunCsv of the record's StartTexts() gives what the command
+// line writes.
 std::string RowsCsv(const std::vector<RunRow>& rows);
 
 }  // namespace korvane::control
