@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "extended_backend_outcome.h"
 #include "decimal_separator.h"
+#include "extended_backend_outcome.h"
 #include "headless_run.h"
 #include "run_record.h"
 
