@@ -1,5 +1,6 @@
 #include "block_output.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #if defined(_WIN32)
@@ -20,10 +21,11 @@ BlockOutput::BlockOutput() {
 }
 
 bool BlockOutput::Flush() {
-  if (!failed_ && !buffer_.empty())
-    failed_ = std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size();
+  if (error_ == 0 && !buffer_.empty() &&
+      std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size())
+    error_ = errno != 0 ? errno : EIO;
   buffer_.clear();
-  return !failed_;
+  return error_ == 0;
 }
 
 }  // namespace korvane::app

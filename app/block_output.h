@@ -19,11 +19,13 @@ class BlockOutput {
   bool Written() { return buffer_.size() < kBlock || Flush(); }
   // Writes out what is left; false when this or an earlier write failed.
   bool Flush();
+  // The errno of the write that failed; 0 while none has.
+  int Error() const { return error_; }
 
  private:
   static constexpr std::size_t kBlock = 64 * 1024;
   std::string buffer_;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace korvane::app

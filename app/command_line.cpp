@@ -67,8 +67,8 @@ std::optional<int> RefuseUnknownArguments(int argc, char* argv[]) {
       std::fprintf(stderr,
                    "korvane: option '%s' needs a value (korvane --help lists the options)\n",
                    argv[i]);
-    else if (const std::string_view name = std::string_view(argv[i]).substr(
-                 0, std::string_view(argv[i]).find('='));
+    else if (const std::string_view name =
+                 std::string_view(argv[i]).substr(0, std::string_view(argv[i]).find('='));
              IsCsvOption(name))
       std::fprintf(stderr,
                    "korvane: option '%.*s' works only with --csv (korvane --help lists the "

@@ -42,9 +42,8 @@ std::optional<std::int64_t> RowCount(std::string_view text) {
 
 bool IsCsvOption(std::string_view argument) {
   const std::string_view name = NameOf(argument);
-  return name == kTicks ||
-         std::find(kCsvFieldOptions.begin(), kCsvFieldOptions.end(), name) !=
-             kCsvFieldOptions.end();
+  return name == kTicks || std::find(kCsvFieldOptions.begin(), kCsvFieldOptions.end(), name) !=
+                               kCsvFieldOptions.end();
 }
 
 std::optional<std::variant<CsvRequest, int>> ReadCsvOptions(int argc, const char* const argv[]) {
@@ -84,9 +83,9 @@ std::optional<std::variant<CsvRequest, int>> ReadCsvOptions(int argc, const char
       request.maxRows = *rows;
       continue;
     }
-    const auto field = static_cast<std::size_t>(
-        std::find(kCsvFieldOptions.begin(), kCsvFieldOptions.end(), name) -
-        kCsvFieldOptions.begin());
+    const auto field =
+        static_cast<std::size_t>(std::find(kCsvFieldOptions.begin(), kCsvFieldOptions.end(), name) -
+                                 kCsvFieldOptions.begin());
     if (request.fields[field])
       return Refuse("option " + Quoted(name) + " given twice");
     request.fields[field] = std::string(value);
