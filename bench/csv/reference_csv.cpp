@@ -50,9 +50,8 @@ int main(int argc, char* argv[]) {
       }
     }
     const long double p = static_cast<long double>(m1) * v1 + static_cast<long double>(m2) * v2;
-    const long double ec = (static_cast<long double>(m1) * v1 * v1 +
-                            static_cast<long double>(m2) * v2 * v2) /
-                           2;
+    const long double ec =
+        (static_cast<long double>(m1) * v1 * v1 + static_cast<long double>(m2) * v2 * v2) / 2;
     std::printf("%lld,%.15Lg,%.15g,%.15g,%.15g,%.15g,%s,%.15Lg,%.15Lg\n", tick, tick * 0.01L, x1,
                 x2, v1, v2, impact ? "1" : "", p, ec);
     if (tick > 0 && OutOfView(x1, clientWidth) && OutOfView(x2, clientWidth))
