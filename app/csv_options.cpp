@@ -25,7 +25,10 @@ int Refuse(const std::string& what) {
 }
 
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  std::string quoted(1, '\'');
+  quoted += text;
+  quoted += '\'';
+  return quoted;
 }
 
 // Digits only, no sign or spaces, at least 1, and within 64 bits.
