@@ -7,9 +7,12 @@
 #   cmake -DPROGRAM=<korvane> -DEXPECTED=<design_run.csv> -DWORK=<scratch dir> -P check_csv.cmake
 cmake_minimum_required(VERSION 3.25)
 
+# glibc's newlocale never frees the search path it builds from LOCPATH, which only these cases
+# set: in the sanitizer build, LeakSanitizer is told so (other builds ignore the variable).
+file(WRITE "${WORK}/leaks.supp" "leak:__argz_add_sep\n")
 set(clean_env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
   --unset=XDG_SESSION_TYPE --unset=XDG_RUNTIME_DIR --unset=LC_ALL --unset=LC_NUMERIC --unset=LANG
-  --unset=LOCPATH)
+  --unset=LOCPATH "LSAN_OPTIONS=suppressions=${WORK}/leaks.supp:print_suppressions=0")
 
 # The locales the C library has come from LOCPATH: one folder with French and Egyptian Arabic
 # built here, whatever the machine has installed, and one empty. For ar_EG the C library says
