@@ -56,6 +56,7 @@ foreach(tick 0 1 2 3 4)
 endforeach()
 
 set(last_of_default "\n99999;999,99;1;5;0;0;;0;0\n$")
+set(usage_names_csv "^Usage: korvane .*\n +korvane --csv .*--x1=TEXT.*--ticks=N.*--csv +write the run's record")
 set(help "\\(korvane --help lists the options\\)\n$")
 set(not_read "is not a valid floating point value\\.\n$")
 set(cut_short "^korvane: the run has not ended by itself after %s rows: the record stops there \\(--ticks sets how many\\)\n$")
@@ -70,6 +71,8 @@ string(REPLACE "%s" "100000" cut_at_default "${cut_short}")
 set(fr "LC_NUMERIC=fr_FR.UTF-8")
 set(points "--v1=0.1 --v2=-0.03")
 set(cases
+  "the usage describes --csv||--help|0|~usage_names_csv|"
+  "--help before --csv||--csv --help|0|~usage_names_csv|"
   "the design run, no locale chosen: a comma||--csv|0|=design|"
   "every field given, with = and as the next argument||--csv --x1=1 --m1 5 --v1=0,1 --x2 5 --m2=8 --v2 -0,03|0|=design|"
   "French from Qt's data, not installed|${fr} LOCPATH=${none}|--csv|0|=design|"
