@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   // --help and --version answer without a display, so before Qt looks for one.
   if (const std::optional<int> status = korvane::app::AnswerInformationOption(argc, argv))
     return *status;
-  // The record on standard output is the program's answer, display or no display.
+  // So does --csv, the run's record on standard output: it never builds the application object.
   if (const auto csv = korvane::app::ReadCsvOptions(argc, argv)) {
     if (const int* status = std::get_if<int>(&*csv))
       return *status;
