@@ -12,9 +12,8 @@ using korvane::control::KeyAction;
 
 class WindowKeys : public QObject {
  public:
-  WindowKeys(QWidget& window, const korvane::control::Button& btnStart,
-             const korvane::control::Button& btnReset)
-      : QObject(&window), window_(window), buttons_{btnStart, btnReset} {
+  WindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons)
+      : QObject(&window), window_(window), buttons_(buttons) {
     setObjectName(QLatin1String(kName));
   }
 
@@ -117,9 +116,8 @@ std::string FocusedControl(const QWidget& window) {
   return focused && focused != &window ? focused->objectName().toStdString() : std::string();
 }
 
-void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart,
-                       const korvane::control::Button& btnReset) {
-  InstallOn(window, new WindowKeys(window, btnStart, btnReset), Qt::FindDirectChildrenOnly);
+void InstallWindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons) {
+  InstallOn(window, new WindowKeys(window, buttons), Qt::FindDirectChildrenOnly);
 }
 
 void InstallBoxKeys(QWidget& window, QWidget& box) {

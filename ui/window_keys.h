@@ -21,8 +21,7 @@ std::string FocusedControl(const QWidget& window);
 
 // Puts the key path on the window and on each of its fields and buttons; the buttons are the
 // front end's, for their captions and enabled flags. The path is the window's child.
-void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart,
-                       const korvane::control::Button& btnReset);
+void InstallWindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons);
 
 // Puts the window's key path on its modal error box (a dialog with one button, OK) and the
 // box's controls, for as long as the box lives.

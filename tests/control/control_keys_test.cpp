@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "decimal_separator.h"
 #include "control_fakes.h"
+#include "decimal_separator.h"
 #include "key_table.h"
 
 namespace korvane::testing {
@@ -28,7 +28,7 @@ class FakeKeys {
 
   void Press(const control::KeyPress& key, bool boxOpen) {
     const control::KeyAction action = control::ActionForKey(
-        key, boxOpen ? "" : focused, rig_.trap.BoxOpen(), {rig_.btnStart, rig_.btnReset});
+        key, boxOpen ? "" : focused, rig_.trap.BoxOpen(), control::KeyButtonsOf(rig_));
     EXPECT_EQ(boxOpen, rig_.trap.BoxOpen());
     switch (action.kind) {
       case Kind::kClick:

@@ -64,7 +64,7 @@ class FakeWindow : public ScenarioWindow {
     control::KeyPress escape;
     escape.key = control::Key::kEscape;
     const control::KeyAction action =
-        control::ActionForKey(escape, "", rig_.trap.BoxOpen(), {rig_.btnStart, rig_.btnReset});
+        control::ActionForKey(escape, "", rig_.trap.BoxOpen(), control::KeyButtonsOf(rig_));
     EXPECT_EQ(action.kind, control::KeyAction::Kind::kAnswerBox) << "Esc left the box open";
   }
 
