@@ -11,6 +11,8 @@ using korvane::control::Key;
 using korvane::control::KeyAction;
 
 class WindowKeys : public QObject {
+  Q_OBJECT
+
  public:
   WindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons)
       : QObject(&window), window_(window), buttons_(buttons) {
@@ -19,6 +21,10 @@ class WindowKeys : public QObject {
 
   static constexpr const char* kName = "windowKeys";
 
+ signals:
+  void clickAsked(const QString& button);
+
+ public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if (!shortcut && event->type() != QEvent::KeyPress)
@@ -50,7 +56,9 @@ class WindowKeys : public QObject {
   void Do(const KeyAction& action, const korvane::control::KeyPress& key, QMessageBox* box) {
     switch (action.kind) {
       case KeyAction::Kind::kClick:
-        // At once, not shown pressed for a moment first: a run goes on no tick longer.
+        emit clickAsked(QString::fromStdString(action.control));
+        // At once, not shown pressed for a moment first: a run goes on no tick longer. Qt's
+        // click() also refuses a disabled button, which the rule never asks to click.
         qobject_cast<QAbstractButton*>(Control(action.control))->click();
         break;
       case KeyAction::Kind::kFocus:
@@ -120,11 +128,16 @@ void InstallWindowKeys(QWidget& window, const korvane::control::KeyButtons& butt
   InstallOn(window, new WindowKeys(window, buttons), Qt::FindDirectChildrenOnly);
 }
 
+QObject* WindowKeysOf(const QWidget& window) {
+  return window.findChild<QObject*>(QLatin1String(WindowKeys::kName), Qt::FindDirectChildrenOnly);
+}
+
 void InstallBoxKeys(QWidget& window, QWidget& box) {
   // The box's OK sits in a button row of its own: every control inside it.
-  if (auto* keys =
-          window.findChild<QObject*>(QLatin1String(WindowKeys::kName), Qt::FindDirectChildrenOnly))
+  if (QObject* keys = WindowKeysOf(window))
     InstallOn(box, keys, Qt::FindChildrenRecursively);
 }
 
 }  // namespace korvane::ui
+
+#include "window_keys.moc"
