@@ -57,6 +57,13 @@ struct WindowControls {
     EachField(*this, visit);
   }
 
+  // visit(name, button) for each button, in creation order.
+  template <typename Visit>
+  void ForEachButton(Visit&& visit) {
+    visit("btnStart", btnStart);
+    visit("btnReset", btnReset);
+  }
+
   // In creation order, as the design table has them.
   Field edtX1, edtM1, edtV1, edtV2, edtX2, edtM2;
   Button btnStart, btnReset;

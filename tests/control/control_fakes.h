@@ -73,6 +73,16 @@ struct ControlRig : control::WindowControls<FakeField, FakeButton, FakePicture, 
     return *found;
   }
 
+  // The button of that name in the window ("btnStart"), or none.
+  FakeButton* Button(std::string_view name) {
+    FakeButton* found = nullptr;
+    ForEachButton([&](std::string_view buttonName, FakeButton& button) {
+      if (buttonName == name)
+        found = &button;
+    });
+    return found;
+  }
+
   RunState Run() const {
     const std::string caption = btnStart.Caption();
     return ReadRunState(control.Run(),

@@ -63,15 +63,13 @@ class FakeKeys {
   void Click(const std::string& name) {
     // Told to click: a disabled button then does nothing, but the key should not have asked.
     clicked = name;
-    FakeButton& button = name == "btnStart" ? rig_.btnStart : rig_.btnReset;
+    FakeButton& button = *rig_.Button(name);
     if (!button.Enabled())
       return;
     button.Click();
-    for (FakeButton* b : {&rig_.btnStart, &rig_.btnReset}) {
-      const std::string bName = b == &rig_.btnStart ? "btnStart" : "btnReset";
-      if (control::FocusGoesToTheWindow(focused == bName, b->Enabled()))
-        focused = "";
-    }
+    if (const FakeButton* focusedButton = rig_.Button(focused);
+        focusedButton && control::FocusGoesToTheWindow(true, focusedButton->Enabled()))
+      focused = "";
   }
 
   ControlRig& rig_;
