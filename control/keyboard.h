@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "front_end_parts.h"
+#include "window_parts.h"
 
 namespace korvane::control {
 
@@ -40,6 +41,12 @@ struct KeyButtons {
   const Button& btnStart;
   const Button& btnReset;
 };
+
+// The buttons of a front end's parts (window_parts.h), whichever kind of button it has.
+template <typename Field, typename Btn, typename Picture, typename Timer>
+KeyButtons KeyButtonsOf(const WindowControls<Field, Btn, Picture, Timer>& parts) {
+  return {parts.btnStart, parts.btnReset};
+}
 
 // A caption as it is shown: the text before its mnemonic, the mnemonic (underlined) and the text
 // after it ("&Start" -> "", "S", "tart"). Without a letter after an "&", all the rest is before.

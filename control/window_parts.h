@@ -50,12 +50,18 @@ struct WindowControls {
   // visit(name, field) for each edit field, in creation order.
   template <typename Visit>
   void ForEachField(Visit&& visit) const {
-    visit("edtX1", edtX1);
-    visit("edtM1", edtM1);
-    visit("edtV1", edtV1);
-    visit("edtV2", edtV2);
-    visit("edtX2", edtX2);
-    visit("edtM2", edtM2);
+    EachField(*this, visit);
+  }
+  template <typename Visit>
+  void ForEachField(Visit&& visit) {
+    EachField(*this, visit);
+  }
+
+  // visit(name, button) for each button, in creation order.
+  template <typename Visit>
+  void ForEachButton(Visit&& visit) {
+    visit("btnStart", btnStart);
+    visit("btnReset", btnReset);
   }
 
   // In creation order, as the design table has them.
@@ -63,6 +69,17 @@ struct WindowControls {
   Button btnStart, btnReset;
   Picture imgB1, imgB2;
   Timer tmBoule;
+
+ private:
+  template <typename Self, typename Visit>
+  static void EachField(Self& self, Visit& visit) {
+    visit("edtX1", self.edtX1);
+    visit("edtM1", self.edtM1);
+    visit("edtV1", self.edtV1);
+    visit("edtV2", self.edtV2);
+    visit("edtX2", self.edtX2);
+    visit("edtM2", self.edtM2);
+  }
 };
 
 // Makes each part from its row of the design table, or from nothing where its type takes no row.

@@ -83,8 +83,8 @@ struct Factors {
 };
 
 const Factors& TheFactors() {
-  static const Factors factors;
-  return factors;
+  static const Factors kFactors;
+  return kFactors;
 }
 }  // namespace
 

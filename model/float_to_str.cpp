@@ -68,12 +68,12 @@ constexpr Scaling ScalingOf(int exponent2, const ten_powers::NearTenPowerTable& 
 }
 
 static_assert([] {
-  constexpr ten_powers::NearTenPowerTable near = ten_powers::NearTenPowers();
+  constexpr ten_powers::NearTenPowerTable kNearTable = ten_powers::NearTenPowers();
   for (int e2 = kScaledLowest; e2 <= kScaledHighest; ++e2) {
     const int m = 18 - DecimalExponentEstimate(e2);
     if (m < ten_powers::kNearLowest || m > ten_powers::kNearHighest)
       return false;
-    if (const int shift = ScalingOf(e2, near).shift; shift < 1 || shift > 12)
+    if (const int shift = ScalingOf(e2, kNearTable).shift; shift < 1 || shift > 12)
       return false;
   }
   return true;

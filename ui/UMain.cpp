@@ -117,7 +117,7 @@ TfrmMain::TfrmMain() : korvane::ui::QtWidgets(), WindowLabels() {
   CreateControls();
   // Connects the handlers and runs FormCreate.
   frontEnd_ = std::make_unique<korvane::ui::QtFrontEnd>(*this, this, State);
-  korvane::ui::InstallWindowKeys(*this, frontEnd_->btnStart, frontEnd_->btnReset);
+  korvane::ui::InstallWindowKeys(*this, korvane::control::KeyButtonsOf(*frontEnd_));
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -22,12 +22,12 @@ QAccessibleInterface* RoleFor(const QString&, QObject* object) {
 }  // namespace
 
 void InstallAccessibleRoles(const QMetaObject& windowClass) {
-  static const bool installed = [&windowClass] {
+  static const bool kInstalled = [&windowClass] {
     mainWindowClass = &windowClass;
     QAccessible::installFactory(RoleFor);
     return true;
   }();
-  (void)installed;
+  (void)kInstalled;
 }
 
 }  // namespace korvane::ui

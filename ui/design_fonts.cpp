@@ -33,7 +33,7 @@ void SayWhenTheLettersAreMissing(const QString& family) {
 // Liberation Sans comes within a pixel or two of the design's label widths; the usual fallback
 // face is much wider, so it is named rather than left to the font matcher.
 QString Family() {
-  static const QString family = [] {
+  static const QString kFamily = [] {
     QString found = QFont().family();
     for (const char* candidate : {"MS Sans Serif", "Liberation Sans", "Arial"}) {
       const QString name = QString::fromLatin1(candidate);
@@ -45,7 +45,7 @@ QString Family() {
     SayWhenTheLettersAreMissing(found);
     return found;
   }();
-  return family;
+  return kFamily;
 }
 
 }  // namespace

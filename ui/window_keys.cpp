@@ -11,15 +11,20 @@ using korvane::control::Key;
 using korvane::control::KeyAction;
 
 class WindowKeys : public QObject {
+  Q_OBJECT
+
  public:
-  WindowKeys(QWidget& window, const korvane::control::Button& btnStart,
-             const korvane::control::Button& btnReset)
-      : QObject(&window), window_(window), buttons_{btnStart, btnReset} {
+  WindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons)
+      : QObject(&window), window_(window), buttons_(buttons) {
     setObjectName(QLatin1String(kName));
   }
 
   static constexpr const char* kName = "windowKeys";
 
+ signals:
+  void clickAsked(const QString& button);
+
+ public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool shortcut = event->type() == QEvent::ShortcutOverride;
     if (!shortcut && event->type() != QEvent::KeyPress)
@@ -51,7 +56,9 @@ class WindowKeys : public QObject {
   void Do(const KeyAction& action, const korvane::control::KeyPress& key, QMessageBox* box) {
     switch (action.kind) {
       case KeyAction::Kind::kClick:
-        // At once, not shown pressed for a moment first: a run goes on no tick longer.
+        emit clickAsked(QString::fromStdString(action.control));
+        // At once, not shown pressed for a moment first: a run goes on no tick longer. Qt's
+        // click() also refuses a disabled button, which the rule never asks to click.
         qobject_cast<QAbstractButton*>(Control(action.control))->click();
         break;
       case KeyAction::Kind::kFocus:
@@ -117,16 +124,20 @@ std::string FocusedControl(const QWidget& window) {
   return focused && focused != &window ? focused->objectName().toStdString() : std::string();
 }
 
-void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart,
-                       const korvane::control::Button& btnReset) {
-  InstallOn(window, new WindowKeys(window, btnStart, btnReset), Qt::FindDirectChildrenOnly);
+void InstallWindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons) {
+  InstallOn(window, new WindowKeys(window, buttons), Qt::FindDirectChildrenOnly);
+}
+
+QObject* WindowKeysOf(const QWidget& window) {
+  return window.findChild<QObject*>(QLatin1String(WindowKeys::kName), Qt::FindDirectChildrenOnly);
 }
 
 void InstallBoxKeys(QWidget& window, QWidget& box) {
   // The box's OK sits in a button row of its own: every control inside it.
-  if (auto* keys =
-          window.findChild<QObject*>(QLatin1String(WindowKeys::kName), Qt::FindDirectChildrenOnly))
+  if (QObject* keys = WindowKeysOf(window))
     InstallOn(box, keys, Qt::FindChildrenRecursively);
 }
 
 }  // namespace korvane::ui
+
+#include "window_keys.moc"

@@ -21,8 +21,12 @@ std::string FocusedControl(const QWidget& window);
 
 // Puts the key path on the window and on each of its fields and buttons; the buttons are the
 // front end's, for their captions and enabled flags. The path is the window's child.
-void InstallWindowKeys(QWidget& window, const korvane::control::Button& btnStart,
-                       const korvane::control::Button& btnReset);
+void InstallWindowKeys(QWidget& window, const korvane::control::KeyButtons& buttons);
+
+// The window's key path, once put there. Before each click it makes, it signals
+// clickAsked(QString) with the button's name: a click that the rule asked of a disabled button,
+// which Qt's click() refuses without a trace, is seen there.
+QObject* WindowKeysOf(const QWidget& window);
 
 // Puts the window's key path on its modal error box (a dialog with one button, OK) and the
 // box's controls, for as long as the box lives.

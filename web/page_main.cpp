@@ -117,7 +117,7 @@ EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int
   const std::string name =
       focused >= 0 && focused < count ? korvane::control::kControls[focused].name : std::string();
   return korvane::web::EncodedAction(korvane::control::ActionForKey(
-      press, name, window->trap.BoxOpen(), {window->btnStart, window->btnReset}));
+      press, name, window->trap.BoxOpen(), korvane::control::KeyButtonsOf(*window)));
 }
 
 }  // extern "C"

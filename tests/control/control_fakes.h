@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +60,28 @@ struct ControlRig : control::WindowControls<FakeField, FakeButton, FakePicture, 
   ControlRig() : WindowControls(control::kFromDesign) { client.Resize(711, 234); }
 
   control::Parts AllParts() { return {{*this}, client, announcer}; }
+
+  // The field of that name in the window ("edtX1").
+  FakeField& Field(std::string_view name) {
+    FakeField* found = nullptr;
+    ForEachField([&](std::string_view fieldName, FakeField& field) {
+      if (fieldName == name)
+        found = &field;
+    });
+    if (!found)
+      throw std::invalid_argument("no field " + std::string(name));
+    return *found;
+  }
+
+  // The button of that name in the window ("btnStart"), or none.
+  FakeButton* Button(std::string_view name) {
+    FakeButton* found = nullptr;
+    ForEachButton([&](std::string_view buttonName, FakeButton& button) {
+      if (buttonName == name)
+        found = &button;
+    });
+    return found;
+  }
 
   RunState Run() const {
     const std::string caption = btnStart.Caption();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "decimal_separator.h"
 #include "control_fakes.h"
+#include "decimal_separator.h"
 #include "key_table.h"
 
 namespace korvane::testing {
@@ -28,7 +28,7 @@ class FakeKeys {
 
   void Press(const control::KeyPress& key, bool boxOpen) {
     const control::KeyAction action = control::ActionForKey(
-        key, boxOpen ? "" : focused, rig_.trap.BoxOpen(), {rig_.btnStart, rig_.btnReset});
+        key, boxOpen ? "" : focused, rig_.trap.BoxOpen(), control::KeyButtonsOf(rig_));
     EXPECT_EQ(boxOpen, rig_.trap.BoxOpen());
     switch (action.kind) {
       case Kind::kClick:
@@ -63,15 +63,13 @@ class FakeKeys {
   void Click(const std::string& name) {
     // Told to click: a disabled button then does nothing, but the key should not have asked.
     clicked = name;
-    FakeButton& button = name == "btnStart" ? rig_.btnStart : rig_.btnReset;
+    FakeButton& button = *rig_.Button(name);
     if (!button.Enabled())
       return;
     button.Click();
-    for (FakeButton* b : {&rig_.btnStart, &rig_.btnReset}) {
-      const std::string bName = b == &rig_.btnStart ? "btnStart" : "btnReset";
-      if (control::FocusGoesToTheWindow(focused == bName, b->Enabled()))
-        focused = "";
-    }
+    if (const FakeButton* focusedButton = rig_.Button(focused);
+        focusedButton && control::FocusGoesToTheWindow(true, focusedButton->Enabled()))
+      focused = "";
   }
 
   ControlRig& rig_;

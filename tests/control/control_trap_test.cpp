@@ -7,6 +7,7 @@
 
 #include "control_fakes.h"
 #include "decimal_separator.h"
+#include "window_design.h"
 
 namespace korvane::testing {
 namespace {
@@ -59,16 +60,16 @@ TEST_F(ControlTrap, ChangeErrorIsShownInsideTheWriteAndTheWriterGoesOn) {
 }
 
 TEST_F(ControlTrap, FailedStartRestoresTheStateTheButtonsAndTheTimer) {
-  const char* const fields[] = {"M1", "M2", "X1", "X2", "V1", "V2"};  // the reading order
-  for (std::size_t failing = 0; failing < std::size(fields); ++failing) {
-    SCOPED_TRACE(fields[failing]);
+  for (const control::ControlDesign& field : control::kControls) {
+    if (field.kind != control::ControlKind::kEdit)
+      continue;
+    SCOPED_TRACE(field.name);
     ControlRig r;
     r.btnStart.Click();
     r.tmBoule.Elapse(3);
     r.btnStart.Click();  // paused: a snapshot and working values to keep
     const TBouleState before = r.state;
-    FakeField* const all[] = {&r.edtM1, &r.edtM2, &r.edtX1, &r.edtX2, &r.edtV1, &r.edtV2};
-    all[failing]->Paste("1E400");  // reads, but does not fit a double
+    r.Field(field.name).Paste("1E400");  // reads, but does not fit a double
     r.btnStart.Click();
     EXPECT_EQ(r.box.texts.back(), "Floating point overflow.");
     EXPECT_EQ(r.Run(), RunState::Paused);

@@ -1,6 +1,6 @@
 // Writes the window's design table as JSON, for the page's tests, which hold the page's markup
-// against it, and what its controls show in each state of a run, against which they hold the
-// state the page's C++ writes.
+// against it and take the fields from it, with the tab order and what its controls show in each
+// state of a run, against which they hold the state the page's C++ writes.
 //   korvane_design_json > design.json
 #include <cstdio>
 #include <string>
@@ -60,7 +60,14 @@ int main() {
     json += c.bold ? ",\"bold\":true" : ",\"bold\":false";
     json += c.enabled ? ",\"enabled\":true}" : ",\"enabled\":false}";
   }
-  json += "\n],\n\"runStates\":[";
+  json += "\n],\n\"tabOrder\":[";
+  first = true;
+  for (const char* name : korvane::control::kTabOrder) {
+    json += first ? "" : ",";
+    first = false;
+    json += JsonString(name);
+  }
+  json += "],\n\"runStates\":[";
   using korvane::control::RunState;
   first = true;
   for (const RunState run :

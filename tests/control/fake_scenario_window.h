@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,7 @@ class FakeWindow : public ScenarioWindow {
   void ClickReset() override { rig_.btnReset.Click(); }
   void Tick(int periods) override { rig_.tmBoule.Elapse(periods); }
   void Paste(const std::string& field, const std::string& text) override {
-    Field(field).Paste(text);
+    rig_.Field("edt" + field).Paste(text);
   }
   void Resize(int width, int height) override { rig_.client.Resize(width, height); }
   void RefuseTimers() override { rig_.tmBoule.available = false; }
@@ -48,16 +47,6 @@ class FakeWindow : public ScenarioWindow {
   ControlRig& Rig() { return rig_; }
 
  private:
-  FakeField& Field(const std::string& name) {
-    FakeField* const fields[] = {&rig_.edtX1, &rig_.edtM1, &rig_.edtV1,
-                                 &rig_.edtX2, &rig_.edtM2, &rig_.edtV2};
-    const char* const names[] = {"X1", "M1", "V1", "X2", "M2", "V2"};
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-      if (name == names[i])
-        return *fields[i];
-    }
-    throw std::invalid_argument("no field " + name);
-  }
   // The user acts on the open box: the steps kept for it, then OK, or Esc as the window's key
   // rule takes it (a key that does not answer the box leaves it open: the test fails).
   void Answer() {
@@ -70,7 +59,7 @@ class FakeWindow : public ScenarioWindow {
     control::KeyPress escape;
     escape.key = control::Key::kEscape;
     const control::KeyAction action =
-        control::ActionForKey(escape, "", rig_.trap.BoxOpen(), {rig_.btnStart, rig_.btnReset});
+        control::ActionForKey(escape, "", rig_.trap.BoxOpen(), control::KeyButtonsOf(rig_));
     EXPECT_EQ(action.kind, control::KeyAction::Kind::kAnswerBox) << "Esc left the box open";
   }
 

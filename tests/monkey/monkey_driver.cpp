@@ -48,8 +48,9 @@ void DeliverTicks(TfrmMain& w, int count) {
 void Perform(TfrmMain& w, const MonkeyEvent& e) {
   if (IsInput(e.act) && w.isMinimized())
     return;
-  QLineEdit* const field =
-      e.act == Act::Type || e.act == Act::Paste ? w.*kMonkeyFields[e.field].edit : nullptr;
+  QLineEdit* const field = e.act == Act::Type || e.act == Act::Paste
+                               ? MonkeyFieldOf(w, kMonkeyFields[e.field])
+                               : nullptr;
   switch (e.act) {
     case Act::Ticks:
       DeliverTicks(w, e.count);

@@ -2,11 +2,13 @@
 // where the focus is.
 #include <QAbstractButton>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "case_name.h"
 #include "key_table.h"
 #include "scenario_window.h"
 #include "window_fixture.h"
+#include "window_keys.h"
 
 namespace korvane::testing {
 namespace {
@@ -74,6 +76,14 @@ TEST_P(WindowKeyTable, DoesWhatTheRowSays) {
 
   QSignalSpy start(w->btnStart, &QPushButton::clicked);
   QSignalSpy reset(w->btnReset, &QPushButton::clicked);
+  // The clicks the key path makes, which a disabled button refuses without a signal of its own.
+  QSignalSpy asked(ui::WindowKeysOf(*w), SIGNAL(clickAsked(QString)));
+  const auto clicks = [&](const QSignalSpy& spy, const char* name) {
+    const auto askedOf = std::count_if(asked.begin(), asked.end(), [&](const QList<QVariant>& a) {
+      return a.at(0).toString() == QLatin1String(name);
+    });
+    return std::max<qsizetype>(spy.count(), askedOf);
+  };
   const std::pair<Qt::Key, Qt::KeyboardModifiers> key = QtKey(row.key);
   std::string focusAfter, clicked;
   bool answered = false;
@@ -82,10 +92,11 @@ TEST_P(WindowKeyTable, DoesWhatTheRowSays) {
   const auto press = [&] {
     QTest::keyClick(QApplication::focusWidget(), key.first, key.second);
     // Looked at at once: a click that waited would let a run go on for more ticks.
-    clicked = start.count() == 1 && reset.isEmpty()   ? "btnStart"
-              : reset.count() == 1 && start.isEmpty() ? "btnReset"
-              : start.isEmpty() && reset.isEmpty()    ? ""
-                                                      : "several";
+    const qsizetype starts = clicks(start, "btnStart"), resets = clicks(reset, "btnReset");
+    clicked = starts == 1 && resets == 0   ? "btnStart"
+              : resets == 1 && starts == 0 ? "btnReset"
+              : starts == 0 && resets == 0 ? ""
+                                           : "several";
   };
   if (row.boxOpen) {
     boxes.whileOpen = [&] {

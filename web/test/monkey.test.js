@@ -8,7 +8,7 @@
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
-const { snapshot, paste, resizeClient, visibleMiddle, settle } = require('./window');
+const { snapshot, paste, resizeClient, visibleMiddle, settle, FIELDS } = require('./window');
 
 const ctx = usePage({ realTimer: true });
 const seed = Number(process.env.KORVANE_MONKEY_SEED || 1);
@@ -26,7 +26,6 @@ function random(s) {
   };
 }
 
-const FIELDS = ['edtX1', 'edtM1', 'edtV1', 'edtX2', 'edtM2', 'edtV2'];
 const KEYS = ['Escape', 'Enter', ' ', 'Tab', 'KeyS', 'KeyR', 'KeyX', 'Digit1', 'Digit5',
   'Comma', 'Period', 'Minus', 'Backspace', 'Delete'];
 const TEXTS = ['1', '5', '0,1', '-0,03', '3', '0', '', 'abc', '1E17', '1E400', '0.5', ',', '9,9'];

@@ -3,9 +3,12 @@
 
 const fs = require('node:fs');
 
-const FIELDS = ['edtX1', 'edtM1', 'edtV1', 'edtX2', 'edtM2', 'edtV2'];
-// What the controls show in each state of a run (KORVANE_DESIGN, from the run control's table).
-const RUN_STATES = JSON.parse(fs.readFileSync(process.env.KORVANE_DESIGN, 'utf8')).runStates;
+// The design table (KORVANE_DESIGN): the edit fields in tab order, and what the controls show in
+// each state of a run (from the run control's table).
+const DESIGN = JSON.parse(fs.readFileSync(process.env.KORVANE_DESIGN, 'utf8'));
+const FIELDS = DESIGN.tabOrder.filter(
+  (name) => DESIGN.controls.find((c) => c.name === name).kind === 'edit');
+const RUN_STATES = DESIGN.runStates;
 
 // Everything a test looks at: texts, captions, enabled flags, picture places, timer, focus.
 function snapshot(page) {
@@ -130,5 +133,5 @@ function loadedFaces(page) {
 
 module.exports = {
   snapshot, paste, step, resizeClient, visibleMiddle, answerBoxes, settle,
-  PAST_IMPACT, runPastImpact, loadedFaces,
+  PAST_IMPACT, runPastImpact, loadedFaces, FIELDS,
 };
