@@ -1,5 +1,7 @@
 #include "lab_keyboard.h"
 
+#include "window_design.h"
+
 namespace korvane::control {
 
 namespace {
@@ -22,6 +24,16 @@ LabKeyAnswer LabKey(const KeyPress& key, bool inLab, bool boxOpen, bool projecti
   if (key.key == Key::kLetter && key.alt && !System(key))
     return LabKeyAnswer::kWindowLetter;
   return LabKeyAnswer::kBrowser;
+}
+
+std::string FocusBackInTheWindow(std::string_view left, const KeyButtons& buttons) {
+  const std::optional<ControlDesign> control = ControlNamed(left);
+  if (control && control->kind == ControlKind::kEdit)
+    return std::string(left);
+  if ((left == "btnStart" && buttons.btnStart.Enabled()) ||
+      (left == "btnReset" && buttons.btnReset.Enabled()))
+    return std::string(left);
+  return kOpeningFocus;
 }
 
 }  // namespace korvane::control

@@ -33,4 +33,9 @@ enum class LabKeyAnswer {
 // inLab: the focus is on one of the lab's controls; projecting: the window is shown enlarged.
 LabKeyAnswer LabKey(const KeyPress& key, bool inLab, bool boxOpen, bool projecting);
 
+// Where the focus goes back in the window: to the control it left from (left, "" for the window
+// itself), where that can take it (a field, an enabled button), else to the window's opening
+// focus, X1.
+std::string FocusBackInTheWindow(std::string_view left, const KeyButtons& buttons);
+
 }  // namespace korvane::control

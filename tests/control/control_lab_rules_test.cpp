@@ -11,6 +11,7 @@
 #include "lab_address.h"
 #include "lab_keyboard.h"
 #include "lab_speed.h"
+#include "plain_parts.h"
 #include "projector_scale.h"
 #include "run_link.h"
 #include "shared_run.h"
@@ -71,6 +72,17 @@ TEST(LabKeys, TheWindowsRuleLeavesTheLabKeyAlone) {
   for (const KeyCase& row : KeyCases())
     EXPECT_NE(KeyName(row.key), "L") << row.name;
   EXPECT_EQ(std::string(control::kLabKeyName), "Alt+L");
+}
+
+TEST(LabKeys, GoBackToTheControlTheyLeftFrom) {
+  control::PlainButton start("&Start", true), reset("&Reset", false);
+  const control::KeyButtons buttons{start, reset};
+  EXPECT_EQ(control::FocusBackInTheWindow("edtV2", buttons), "edtV2");
+  EXPECT_EQ(control::FocusBackInTheWindow("btnStart", buttons), "btnStart");
+  // A button disabled meanwhile, the window itself: the window's opening focus.
+  EXPECT_EQ(control::FocusBackInTheWindow("btnReset", buttons), "edtX1");
+  EXPECT_EQ(control::FocusBackInTheWindow("", buttons), "edtX1");
+  EXPECT_EQ(control::FocusBackInTheWindow("Label1", buttons), "edtX1");
 }
 
 TEST(LabSpeeds, OnlyTheTimersPeriodChanges) {
