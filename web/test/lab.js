@@ -55,4 +55,17 @@ function frame(page) {
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
-module.exports = { labKey, labTree, frame, overlap };
+// A page on the window, prepared by a script that runs before the page's own (page.evaluate's
+// function and argument), its timer stepped by hand.
+async function openPrepared(ctx, prepare, arg, { url = ctx.url, viewport = { width: 1366, height: 768 } } = {}) {
+  const page = await ctx.browser.newPage();
+  ctx.page = page;
+  await page.evaluateOnNewDocument(prepare, arg);
+  await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: 'load' });
+  await page.evaluate(() => window.korvane.ready);
+  await page.evaluate(() => window.korvane.manualTimer(true));
+  return page;
+}
+
+module.exports = { labKey, labTree, frame, overlap, openPrepared };
