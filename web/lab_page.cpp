@@ -32,9 +32,15 @@ EM_JS(void, js_set_timer_period, (int ms), {
 bool labOpen = false;
 const korvane::control::RunControl* followed = nullptr;
 
+int stepShown = -1;  // as the page shows it: a tick writes into the page only when it changes
+
 void ShowStep() {
-  if (labOpen && followed)
-    js_show_lab_step(followed->CanTickOnce() ? 1 : 0);
+  if (!labOpen || !followed)
+    return;
+  const int offered = followed->CanTickOnce() ? 1 : 0;
+  if (offered != stepShown)
+    js_show_lab_step(offered);
+  stepShown = offered;
 }
 
 // A Start, a tick or a Reset, which may change whether the run can tick once while its state
