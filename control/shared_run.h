@@ -15,6 +15,15 @@ namespace korvane::control {
 // Counted in the characters that decoding gives: "%C3%A9" is one, and so is "%80" (a U+FFFD).
 inline constexpr std::size_t kMostSharedCharacters = 64;
 
+// The parameter that names each field, in the order a run's link gives them.
+struct SharedParameter {
+  const char* name;   // "x1"
+  const char* field;  // "edtX1"
+};
+inline constexpr SharedParameter kSharedParameters[] = {{"x1", "edtX1"}, {"m1", "edtM1"},
+                                                        {"v1", "edtV1"}, {"x2", "edtX2"},
+                                                        {"m2", "edtM2"}, {"v2", "edtV2"}};
+
 struct SharedText {
   std::string field;  // the field's name in the window ("edtX1")
   std::string text;   // well-formed UTF-8, which may hold a NUL

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "keyboard.h"
+#include "lab_page.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ std::optional<std::string> SeparatorOfLanguage(const std::string& language) {
 void ShowRunState(korvane::control::RunState state) {
   const std::string name = korvane::control::RunStateName(state);
   js_show_run(name.data(), Size(name));
+  ShowLabRun(state);  // the lab's step follows it
 }
 
 void Announce(const std::string& text) {

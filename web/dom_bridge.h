@@ -25,7 +25,8 @@ int ClientHeight();
 // The decimal separator the browser writes numbers with in that language (a BCP 47 tag), as
 // UTF-8, possibly empty; nothing when the browser finds the tag to be no language.
 std::optional<std::string> SeparatorOfLanguage(const std::string& language);
-// Writes the run's state into the page (the client area's data-run), where its tests read it.
+// Writes the run's state into the page (the client area's data-run), where its tests read it,
+// and into the lab around the window (lab_page.h).
 void ShowRunState(korvane::control::RunState state);
 // Tells a screen reader, through the page's polite live region.
 void Announce(const std::string& text);

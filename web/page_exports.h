@@ -12,4 +12,7 @@ void korvane_button_clicked(int button);
 void korvane_tick();
 void korvane_resized(int width, int height);
 int korvane_key(int key, int letter, int alt, int ctrl, int meta, int shift, int focused);
+void korvane_one_tick();
+int korvane_lab_key(int key, int letter, int alt, int ctrl, int meta, int shift, int focused,
+                    int inLab, int projecting);
 }

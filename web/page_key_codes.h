@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "keyboard.h"
+#include "lab_keyboard.h"
 #include "window_design.h"
 
 namespace korvane::web {
@@ -45,6 +46,24 @@ inline constexpr ActionCode kActionCodes[] = {{ActionKind::kClick, 1, "click"},
                                               {ActionKind::kAnswerBox, 3, "answerBox"},
                                               {ActionKind::kFocusBoxButton, 4, "focusBoxButton"},
                                               {ActionKind::kIgnore, 5, "ignore"}};
+
+// The lab's own actions (lab_keyboard.h), answered as their code times kActionStride.
+struct LabActionCode {
+  korvane::control::LabKeyAnswer answer;
+  int code;
+  const char* name;  // the script's
+};
+inline constexpr LabActionCode kLabActionCodes[] = {
+    {korvane::control::LabKeyAnswer::kToLab, 6, "toLab"},
+    {korvane::control::LabKeyAnswer::kLeaveProjector, 7, "leaveProjector"}};
+
+inline int EncodedLabAction(korvane::control::LabKeyAnswer answer) {
+  for (const LabActionCode& c : kLabActionCodes) {
+    if (c.answer == answer)
+      return c.code * kActionStride;
+  }
+  return -1;
+}
 
 inline int EncodedAction(const korvane::control::KeyAction& action) {
   for (const ActionCode& c : kActionCodes) {

@@ -32,6 +32,8 @@ int main() {
   std::string actions;
   for (const korvane::web::ActionCode& c : korvane::web::kActionCodes)
     actions += (actions.empty() ? "" : ", ") + std::string(c.name) + ": " + std::to_string(c.code);
+  for (const korvane::web::LabActionCode& c : korvane::web::kLabActionCodes)
+    actions += ", " + std::string(c.name) + ": " + std::to_string(c.code);
   std::printf(
       "// The codes by which korvane_key reads a key and answers with an action (kind times\n"
       "// stride plus the control's index, -1 for none), written from the C++ at build time.\n"

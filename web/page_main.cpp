@@ -14,6 +14,8 @@
 #include "decimal_separator.h"
 #include "dom_bridge.h"
 #include "keyboard.h"
+#include "lab_keyboard.h"
+#include "lab_page.h"
 #include "page_exports.h"
 #include "page_key_codes.h"
 #include "page_parts.h"
@@ -41,6 +43,7 @@ struct PageWindow : PageControls {
     control.emplace(Parts(), state, trap);
     control->OnRunChange(korvane::web::ShowRunState);
     client.Resized(korvane::web::ClientWidth(), korvane::web::ClientHeight());
+    korvane::web::LabStepFollows(*control);
   }
 
   korvane::control::Parts Parts() { return {{*this}, client, announcer}; }
@@ -54,6 +57,24 @@ struct PageWindow : PageControls {
 };
 
 std::unique_ptr<PageWindow> window;
+
+korvane::control::KeyPress PressOf(int key, int letter, int alt, int ctrl, int meta, int shift) {
+  korvane::control::KeyPress press;
+  press.key = korvane::web::KeyOfCode(key);
+  press.letter = static_cast<char32_t>(letter);
+  press.alt = alt != 0;
+  press.ctrl = ctrl != 0;
+  press.meta = meta != 0;
+  press.shift = shift != 0;
+  return press;
+}
+
+// The name of the control the page numbers so; empty for the window itself (-1).
+std::string NameOf(int focused) {
+  const int count = static_cast<int>(std::size(korvane::control::kControls));
+  return focused >= 0 && focused < count ? korvane::control::kControls[focused].name
+                                         : std::string();
+}
 
 }  // namespace
 
@@ -106,18 +127,44 @@ EMSCRIPTEN_KEEPALIVE void korvane_resized(int width, int height) {
 // itself. The answer is the action the page is to take, encoded as page_key_codes.h says.
 EMSCRIPTEN_KEEPALIVE int korvane_key(int key, int letter, int alt, int ctrl, int meta, int shift,
                                      int focused) {
-  korvane::control::KeyPress press;
-  press.key = korvane::web::KeyOfCode(key);
-  press.letter = static_cast<char32_t>(letter);
-  press.alt = alt != 0;
-  press.ctrl = ctrl != 0;
-  press.meta = meta != 0;
-  press.shift = shift != 0;
-  const int count = static_cast<int>(std::size(korvane::control::kControls));
-  const std::string name =
-      focused >= 0 && focused < count ? korvane::control::kControls[focused].name : std::string();
   return korvane::web::EncodedAction(korvane::control::ActionForKey(
-      press, name, window->trap.BoxOpen(), korvane::control::KeyButtonsOf(*window)));
+      PressOf(key, letter, alt, ctrl, meta, shift), NameOf(focused), window->trap.BoxOpen(),
+      korvane::control::KeyButtonsOf(*window)));
+}
+
+// The lab's "one tick": the tick the timer would have delivered next, to a paused run.
+EMSCRIPTEN_KEEPALIVE void korvane_one_tick() {
+  window->control->OneTick();
+}
+
+// A key on a page that shows the lab around the window (lab_keyboard.h), as korvane_key, with
+// inLab where the focus is on one of the lab's controls and projecting while the window is shown
+// enlarged. The lab's own actions are answered as page_key_codes.h says; back in the window, the
+// focus goes to the control it left from.
+EMSCRIPTEN_KEEPALIVE int korvane_lab_key(int key, int letter, int alt, int ctrl, int meta,
+                                         int shift, int focused, int inLab, int projecting) {
+  using korvane::control::LabKeyAnswer;
+  static std::string leftFrom;
+  const korvane::control::KeyPress press = PressOf(key, letter, alt, ctrl, meta, shift);
+  const korvane::control::KeyButtons buttons = korvane::control::KeyButtonsOf(*window);
+  switch (korvane::control::LabKey(press, inLab != 0, window->trap.BoxOpen(), projecting != 0)) {
+    case LabKeyAnswer::kToLab:
+      leftFrom = NameOf(focused);
+      return korvane::web::EncodedLabAction(LabKeyAnswer::kToLab);
+    case LabKeyAnswer::kToWindow:
+      return korvane::web::EncodedAction(
+          {korvane::control::KeyAction::Kind::kFocus,
+           korvane::control::FocusBackInTheWindow(leftFrom, buttons)});
+    case LabKeyAnswer::kLeaveProjector:
+      return korvane::web::EncodedLabAction(LabKeyAnswer::kLeaveProjector);
+    case LabKeyAnswer::kBrowser:
+      return -1;
+    case LabKeyAnswer::kWindowLetter:
+      return korvane_key(key, letter, alt, ctrl, meta, shift, -1);
+    case LabKeyAnswer::kWindowRule:
+      break;
+  }
+  return korvane_key(key, letter, alt, ctrl, meta, shift, focused);
 }
 
 }  // extern "C"

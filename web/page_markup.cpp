@@ -11,6 +11,8 @@
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "keyboard.h"
+#include "lab_keyboard.h"
+#include "lab_markup.h"
 #include "plain_parts.h"
 #include "run_control.h"
 #include "window_design.h"
@@ -196,6 +198,9 @@ int WriteValues() {
       {"TICK_MS", std::to_string(kWindow.timerInterval)},
       {"BUTTONS", buttons},                 // a list of strings in a script
       {"ENABLED_BUTTONS", enabledButtons},  // a selector
+      {"LAB_KEY", korvane::control::kLabKeyName},
+      {"LAB_SPEEDS", korvane::web::LabSpeedsMarkup()},
+      {"LAB_RUNS", korvane::web::ReadyMadeRunsMarkup()},
   };
   for (const auto& [name, value] : values)
     std::printf("@%s@ %s\n", name, value.c_str());

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "dom_bridge.h"
+#include "lab_page.h"
 #include "window_design.h"
 
 namespace korvane::fuzz {
@@ -100,6 +101,9 @@ void ShowRunState(korvane::control::RunState state) {
 }
 
 void Announce(const std::string&) {}
+
+// The lab around the window has no stand-in: its step follows nothing here.
+void LabStepFollows(korvane::control::RunControl&) {}
 
 // The page's box: modal, and while it waits, the page's events keep coming (whileBoxOpen).
 void ShowBox(const std::string&, const std::string&) {

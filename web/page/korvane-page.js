@@ -68,10 +68,10 @@
   }
   // The text goes last, after any number, and then its size in bytes: a NUL in it is a character.
   function sendText(name, ...args) {
-    if (stopped) return;
+    if (stopped) return -1;
     const { bytes, size } = heapText(args.pop());
     try {
-      send(name, ...args, bytes, size);  // copied by the C++ before anything can suspend
+      return send(name, ...args, bytes, size);  // copied by the C++ before anything can suspend
     } finally {
       Module._free(bytes);
     }
@@ -92,6 +92,7 @@
   // The timer: one tick per 10 ms at best; a tick that falls due while the page is busy is
   // dropped, never saved up. Tests may step it by hand instead (korvane.step).
   let interval = 0;
+  let period = @TICK_MS@;  // the C++ gives another for the lab's slow motion
   let manual = false;
   let delivered = 0;
   function onTimer() {
@@ -174,8 +175,13 @@
       controls[i].style.transform = `translate(${left}px, ${top}px)`;
     },
     switchTimer: (on) => {
-      if (on && !interval) interval = setInterval(onTimer, @TICK_MS@);
+      if (on && !interval) interval = setInterval(onTimer, period);
       if (!on && interval) { clearInterval(interval); interval = 0; }
+    },
+    // A new period takes effect at once, on a running timer too.
+    setTimerPeriod: (ms) => {
+      period = ms;
+      if (interval) { clearInterval(interval); interval = setInterval(onTimer, period); }
     },
     // The run's state, which the controls show: for the page's tests.
     showRun: (name) => { client.dataset.run = name; },
@@ -202,11 +208,18 @@
   // The key as the C++ reads it: which key, which letter, which modifiers; the codes are the
   // C++'s (korvaneKeyCodes, written at build time).
   const codes = korvaneKeyCodes;
+  // The lab around the window, once shown (lab.js): whether the focus is in it, whether the
+  // window is enlarged, and what the lab's own actions do.
+  let lab = null;
   function askKey(e) {
     const letter = /^Key[A-Z]$/.test(e.code) ? e.code.charCodeAt(3) : 0;
     const key = letter ? codes.letter : codes.keys[e.key] ?? codes.other;
-    return send('korvane_key', key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey,
-      indexOf(document.activeElement));
+    const focused = indexOf(document.activeElement);
+    if (lab) {
+      return send('korvane_lab_key', key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey,
+        focused, lab.hasFocus(), lab.projecting());
+    }
+    return send('korvane_key', key, letter, e.altKey, e.ctrlKey, e.metaKey, e.shiftKey, focused);
   }
   // Every key is asked before the browser takes it; what the C++ answers is done, and the
   // browser's own use of that key prevented. The others stay the browser's (typing, Space and
@@ -221,6 +234,7 @@
     if (kind === codes.actions.answerBox && closeBox) closeBox();
     // Tab under the box: the focus stays on its OK.
     if (kind === codes.actions.focusBoxButton) $('errorOk').focus();
+    if (lab && (kind === codes.actions.toLab || kind === codes.actions.leaveProjector)) lab.act(kind);
   }
   // The Esc the dialog's cancel may follow, with its modifiers: Alt+Esc, say, answers nothing.
   let escape = null;
@@ -316,6 +330,9 @@
     text: (bytes) => decoder.decode(bytes),
     announce,
     stopped: () => stopped,
+    // The lab's keys (korvane_lab_key): hooks { hasFocus(), projecting(), act(kind) }.
+    takeKeys: (hooks) => { lab = hooks; },
+    keyCodes: codes,
   };
 
   // The WebAssembly (korvane.js, fetched early by the preload in the page's head) starts once the
