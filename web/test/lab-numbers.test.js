@@ -217,16 +217,19 @@ test('the table, the note and the download are read as what they are', chromiumO
 });
 
 test('what the lab shows, at 1366 × 768 and on an upright phone', async () => {
-  for (const [name, viewport] of [['lab-laptop', { width: 1366, height: 768 }],
-    ['lab-phone', { width: 390, height: 844 }]]) {
-    const page = await ctx.open({ viewport, url: `${ctx.url}?m1=0` });
-    await page.click('#btnStart');
-    await step(page, 30);
-    await page.click('#btnStart');
-    await page.click('#btnReset');
+  // After the design run, its residues the widest numbers; and before a Start with a note.
+  for (const [name, viewport, query, ticks] of [
+    ['lab-laptop', { width: 1366, height: 768 }, '', 98],
+    ['lab-phone', { width: 390, height: 844 }, '', 98],
+    ['lab-phone-note', { width: 390, height: 844 }, '?m1=0', 0]]) {
+    const page = await ctx.open({ viewport, url: ctx.url + query });
+    if (ticks) {
+      await page.click('#btnStart');
+      await step(page, ticks);
+    }
     await lab(page);
     await leaveScreenshot(page, name, { fullPage: true });
-    // The table stays within the page's width, its cells scrolled within their own box.
+    // The table stays within the page's width (a narrower screen scrolls it in its own box).
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
     assert.ok(overflow <= 0, `${name}: the page is ${overflow} px wider than the screen`);
     await page.close();
