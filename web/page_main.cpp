@@ -18,6 +18,7 @@
 #include "lab_page.h"
 #include "page_exports.h"
 #include "page_key_codes.h"
+#include "page_lab.h"
 #include "page_parts.h"
 #include "run_control.h"
 #include "shared_run_typing.h"
@@ -42,6 +43,7 @@ struct PageWindow : PageControls {
   void Open() {
     control.emplace(Parts(), state, trap);
     control->OnRunChange(korvane::web::ShowRunState);
+    lab.emplace(*control, korvane::control::RunControls(*this), state);
     client.Resized(korvane::web::ClientWidth(), korvane::web::ClientHeight());
     korvane::web::LabStepFollows(*control);
   }
@@ -54,6 +56,7 @@ struct PageWindow : PageControls {
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
   std::optional<korvane::control::RunControl> control;  // connects to all of the above
+  std::optional<korvane::web::PageLab> lab;             // follows the run control
 };
 
 std::unique_ptr<PageWindow> window;
