@@ -26,7 +26,10 @@
     return at;
   });
 
+  // Not while the window is shown enlarged, whose place says nothing of the page's: leaving that
+  // view places the lab again (lab-projector.js).
   function place() {
+    if (projecting()) return;
     const right = Math.ceil(client.getBoundingClientRect().right + scrollX);
     const beside = root.clientWidth - right - GAP - MARGIN >= LEAST_BESIDE;
     root.dataset.lab = beside ? 'beside' : 'below';
@@ -42,6 +45,7 @@
       !e.disabled && e.getClientRects().length > 0 && (e.type !== 'radio' || e.checked));
   }
   lab.reachable = reachable;
+  lab.placeLab = place;
 
   // The key's own actions: into the lab at its first control; out of the enlarged view.
   function act(kind) {

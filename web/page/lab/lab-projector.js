@@ -37,6 +37,7 @@
     root.classList.remove('projecting');
     button.setAttribute('aria-pressed', 'false');
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    lab.placeLab();
     scrollTo(...scrolled);
   }
   lab.leaveProjector = leave;
