@@ -1,5 +1,6 @@
 #include "run_control.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "announcements.h"
@@ -53,12 +54,23 @@ void RunControl::SetRun(RunState run) {
     runChanged_(run_);
 }
 
+void RunControl::AddObserver(RunObserver& observer) {
+  observers_.push_back(&observer);
+}
+
+void RunControl::RemoveObserver(RunObserver& observer) {
+  std::erase(observers_, &observer);
+}
+
 void RunControl::btnStartClick() {
   trap_.Run([this] { StartOrPause(); });
 }
 
 void RunControl::btnResetClick() {
   trap_.Run([this] { RestoreLastStart(); });
+  resetSinceStart_ = true;  // its texts are written first, whatever stops it after them
+  for (RunObserver* observer : observers_)
+    observer->RunReset();
 }
 
 void RunControl::edtX1Change() {
@@ -97,12 +109,16 @@ void RunControl::Pause() {
   SetRun(parts_.btnStart.Enabled() ? RunState::kPaused : RunState::kEnded);
 }
 
+void RunControl::PauseAndAnnounce() {
+  Pause();
+  parts_.announcer.Announce(run_ == RunState::kPaused
+                                ? std::string(kRunPaused)
+                                : EndAnnouncement(parts_.edtX1.Text(), parts_.edtX2.Text()));
+}
+
 void RunControl::StartOrPause() {
   if (run_ == RunState::kRunning) {
-    Pause();
-    parts_.announcer.Announce(run_ == RunState::kPaused
-                                  ? std::string(kRunPaused)
-                                  : EndAnnouncement(parts_.edtX1.Text(), parts_.edtX2.Text()));
+    PauseAndAnnounce();
     return;
   }
   // A start that cannot read every field does not start: all it changed goes back as it was.
@@ -126,12 +142,31 @@ void RunControl::StartOrPause() {
     parts_.btnReset.SetEnabled(resetEnabled);
     throw;
   }
+  const bool resumed = run_ == RunState::kPaused && !resetSinceStart_;
+  resetSinceStart_ = false;
+  for (RunObserver* observer : observers_)
+    observer->RunStarted(resumed);
   SetRun(RunState::kRunning);
   contacts_.RunStarted();
   parts_.announcer.Announce(kRunStarted);
 }
 
 void RunControl::tmBouleTimer() {
+  Tick(false);
+}
+
+bool RunControl::CanTickOnce() const {
+  return run_ == RunState::kPaused && !resetSinceStart_;
+}
+
+void RunControl::OneTick() {
+  if (CanTickOnce())
+    Tick(true);
+}
+
+// The timer's tick, or a paused run's single step (stepOnce), which differ only in how the run
+// ends: the timer's tick ends it by a click on Stop, which a paused run does not have.
+void RunControl::Tick(bool stepOnce) {
   // One box at a time: a tick that falls due while an error box is open is dropped.
   if (trap_.BoxOpen())
     return;
@@ -157,11 +192,17 @@ void RunControl::tmBouleTimer() {
     return;
   }
 
+  for (RunObserver* observer : observers_)
+    observer->TickCompleted(impact);
+
   const int clientWidth = parts_.client.Width();
   if (IsOutOfView(parts_.imgB1.Left(), parts_.imgB1.Width(), clientWidth) &&
       IsOutOfView(parts_.imgB2.Left(), parts_.imgB2.Width(), clientWidth)) {
     parts_.btnStart.SetEnabled(false);
-    btnStartClick();  // still running: the run pauses, and is Ended
+    if (stepOnce)
+      trap_.Run([this] { PauseAndAnnounce(); });  // paused already: now Ended
+    else
+      btnStartClick();  // still running: the run pauses, and is Ended
   }
 }
 

@@ -8,12 +8,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "boule_state.h"
 #include "contact_announcements.h"
 #include "error_trap.h"
 #include "front_end_parts.h"
 #include "position_text.h"
+#include "run_observer.h"
 #include "run_state.h"
 #include "window_parts.h"
 
@@ -50,6 +52,19 @@ class RunControl {
   // changed is called with the state at once, then after each change of it.
   void OnRunChange(std::function<void(RunState)> changed);
 
+  // The observer learns of each Start, tick and Reset from now on, until it is removed; it
+  // outlives its place here.
+  void AddObserver(RunObserver& observer);
+  void RemoveObserver(RunObserver& observer);
+
+  // One step of a paused run: the tick the timer would have delivered next, with its boxes and
+  // announcements, the fields not read again; a tick that finds both pictures out of view ends
+  // the run as the timer's does. Nothing unless CanTickOnce().
+  void OneTick();
+  // Paused, with no Reset since the last Start: after a Reset the fields show the start's texts
+  // while the state still holds where the run stopped, and only a Start reads them again.
+  bool CanTickOnce() const;
+
  private:
   // The handlers' bodies, which throw on an error.
   void StartOrPause();
@@ -60,6 +75,8 @@ class RunControl {
   void Pause();
   void Connect();
   void SetRun(RunState run);
+  void Tick(bool stepOnce);
+  void PauseAndAnnounce();
 
   Parts parts_;
   TBouleState& state_;
@@ -68,6 +85,8 @@ class RunControl {
   ContactAnnouncements contacts_;
   RunState run_ = RunState::kIdle;  // as the design's controls show
   std::function<void(RunState)> runChanged_;
+  std::vector<RunObserver*> observers_;
+  bool resetSinceStart_ = false;
 };
 
 }  // namespace korvane::control

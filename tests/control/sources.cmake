@@ -16,4 +16,5 @@ set(korvane_control_test_sources
   ${korvane_control_tests_dir}/control_announce_test.cpp
   ${korvane_control_tests_dir}/control_shared_run_test.cpp
   ${korvane_control_tests_dir}/control_window_parts_test.cpp
-  ${korvane_control_tests_dir}/control_plot_test.cpp)
+  ${korvane_control_tests_dir}/control_plot_test.cpp
+  ${korvane_control_tests_dir}/control_one_tick_test.cpp)
