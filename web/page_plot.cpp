@@ -1,0 +1,175 @@
+#include "page_plot.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decimal_separator.h"
+#include "plot_axes.h"
+#include "plot_summary.h"
+#include "plot_texts.h"
+#include "run_record.h"
+
+namespace {
+
+using namespace korvane::control;
+
+// clang-format off
+EM_JS(void, js_plot_changed, (), {
+  if (Module.korvanePlot) Module.korvanePlot.changed();
+});
+// clang-format on
+
+constexpr int kAxisNumbers = 10;
+constexpr int kRowNumbers = 6;
+
+class PagePlot final : private RunObserver {
+ public:
+  PagePlot(RunControl& control, const RunRecorder& recorder)
+      : control_(control), recorder_(recorder) {
+    control_.AddObserver(*this);
+    drawn_ = {facts_.Time(), facts_.Positions(), facts_.Velocities()};
+    Describe(drawn_);
+  }
+  ~PagePlot() { control_.RemoveObserver(*this); }
+  PagePlot(const PagePlot&) = delete;
+  PagePlot& operator=(const PagePlot&) = delete;
+
+  const int* Frame(bool resized) {
+    asked_ = false;
+    const std::vector<RunRow>& rows = recorder_.Rows();
+    bool whole = resized || newRecord_ || rows.size() < taken_;
+    if (newRecord_ || rows.size() < taken_) {
+      facts_ = PlotFacts();
+      numbers_.clear();
+      taken_ = 0;
+    }
+    newRecord_ = false;
+    const std::size_t from = taken_;
+    for (; taken_ < rows.size(); taken_++)
+      Take(rows[taken_]);
+    const Axes axes{facts_.Time(), facts_.Positions(), facts_.Velocities()};
+    if (!(axes == drawn_))
+      whole = true;
+    const bool changed = whole || taken_ > from || !drawnOnce_;
+    if (changed)
+      Describe(axes);
+    drawn_ = axes;
+    drawnOnce_ = true;
+    frame_[0] = changed;
+    frame_[1] = whole || from == 0;
+    frame_[2] = frame_[1] ? 0 : static_cast<int>(from);
+    frame_[3] = static_cast<int>(taken_);
+    return frame_;
+  }
+
+  const double* AxisNumbers() const { return axisNumbers_; }
+  const double* RowsFrom(int from) const { return numbers_.data() + from * kRowNumbers; }
+  const int* Texts() {
+    texts_[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(text_.data()));
+    texts_[1] = static_cast<int>(text_.size());
+    return texts_;
+  }
+
+ private:
+  struct Axes {
+    PlotAxis time, positions, velocities;
+    friend bool operator==(const Axes&, const Axes&) = default;
+  };
+
+  void RunStarted(bool resumed) override {
+    if (!resumed)
+      newRecord_ = true;
+    Ask();
+  }
+  void TickCompleted(bool) override { Ask(); }
+  void RunReset() override {}  // the record stays until the next Start
+
+  // One frame asked of the page, however many ticks come before it.
+  void Ask() {
+    if (asked_)
+      return;
+    asked_ = true;
+    js_plot_changed();
+  }
+
+  void Take(const RunRow& row) {
+    const PlotRow plotted{row.tick,     korvane::ToDouble(TimeOf(row.tick)),
+                          row.state.X1, row.state.X2,
+                          row.state.V1, row.state.V2,
+                          row.impact};
+    facts_.Take(plotted);
+    numbers_.insert(numbers_.end(), {plotted.t, plotted.x1, plotted.x2, plotted.v1, plotted.v2,
+                                     plotted.impact ? 1.0 : 0.0});
+  }
+
+  // The axes' numbers and every text, with the separator in use.
+  void Describe(const Axes& axes) {
+    const char32_t separator = korvane::DecimalSeparator();
+    text_ = facts_.Summary(separator);
+    for (const char* t : {kTimeTitle, kPositionTitle, kVelocityTitle, kImpactMark,
+                          kPositionPlotName, kVelocityPlotName, kBall1Legend, kBall2Legend})
+      text_ += std::string("\n") + t;
+    int i = 0;
+    for (const PlotAxis* axis : {&axes.time, &axes.positions, &axes.velocities}) {
+      double* n = axisNumbers_ + kAxisNumbers * i++;
+      const std::vector<double> values = Graduations(*axis);
+      n[0] = axis->low;
+      n[1] = axis->high;
+      n[2] = static_cast<double>(values.size());
+      for (std::size_t k = 0; k < values.size() && k + 3 < kAxisNumbers; k++)
+        n[3 + k] = values[k];
+      for (const std::string& label : GraduationTexts(*axis, separator))
+        text_ += "\n" + label;
+    }
+  }
+
+  RunControl& control_;
+  const RunRecorder& recorder_;
+  PlotFacts facts_;
+  std::vector<double> numbers_;  // the rows taken, kRowNumbers each
+  std::size_t taken_ = 0;
+  bool newRecord_ = false;
+  bool asked_ = false;
+  bool drawnOnce_ = false;
+  Axes drawn_;
+  double axisNumbers_[3 * kAxisNumbers] = {};
+  std::string text_;
+  int frame_[4] = {};
+  int texts_[2] = {};
+};
+
+std::unique_ptr<PagePlot> plot;
+
+}  // namespace
+
+namespace korvane::web {
+
+void FollowPlot(RunControl& control, const RunRecorder& recorder) {
+  plot = std::make_unique<PagePlot>(control, recorder);
+}
+
+}  // namespace korvane::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const int* korvane_plot_frame(int resized) {
+  return plot->Frame(resized != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const double* korvane_plot_axes() {
+  return plot->AxisNumbers();
+}
+
+EMSCRIPTEN_KEEPALIVE const double* korvane_plot_rows(int from) {
+  return plot->RowsFrom(from);
+}
+
+EMSCRIPTEN_KEEPALIVE const int* korvane_plot_texts() {
+  return plot->Texts();
+}
+
+}  // extern "C"
