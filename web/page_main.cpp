@@ -16,10 +16,10 @@
 #include "keyboard.h"
 #include "page_exports.h"
 #include "page_key_codes.h"
+#include "page_lab.h"
 #include "page_parts.h"
 #include "page_plot.h"
 #include "run_control.h"
-#include "run_recorder.h"
 #include "shared_run_typing.h"
 #include "utf8.h"
 #include "window_design.h"
@@ -28,11 +28,6 @@
 namespace {
 
 using korvane::control::ControlIndex;
-
-// Final, so that the optional holding it may destroy it without a virtual destructor.
-struct PageRecorder final : korvane::control::RunRecorder {
-  using RunRecorder::RunRecorder;
-};
 
 using PageControls =
     korvane::control::WindowControls<korvane::web::PageField, korvane::web::PageButton,
@@ -47,8 +42,8 @@ struct PageWindow : PageControls {
   void Open() {
     control.emplace(Parts(), state, trap);
     control->OnRunChange(korvane::web::ShowRunState);
-    recorder.emplace(*control, Parts(), state);
-    korvane::web::FollowPlot(*control, *recorder);
+    lab.emplace(*control, korvane::control::RunControls(*this), state);
+    korvane::web::FollowPlot(*control, lab->Recorder());
     client.Resized(korvane::web::ClientWidth(), korvane::web::ClientHeight());
   }
 
@@ -60,7 +55,7 @@ struct PageWindow : PageControls {
   korvane::TBouleState state;
   korvane::control::ErrorTrap trap;
   std::optional<korvane::control::RunControl> control;  // connects to all of the above
-  std::optional<PageRecorder> recorder;
+  std::optional<korvane::web::PageLab> lab;             // follows the run control
 };
 
 std::unique_ptr<PageWindow> window;

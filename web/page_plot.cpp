@@ -24,7 +24,6 @@ EM_JS(void, js_plot_changed, (), {
 // clang-format on
 
 constexpr int kAxisNumbers = 10;
-constexpr int kRowNumbers = 6;
 
 class PagePlot final : private RunObserver {
  public:
@@ -41,10 +40,10 @@ class PagePlot final : private RunObserver {
   const int* Frame(bool resized) {
     asked_ = false;
     const std::vector<RunRow>& rows = recorder_.Rows();
-    bool whole = resized || newRecord_ || rows.size() < taken_;
-    if (newRecord_ || rows.size() < taken_) {
+    const bool fresh = newRecord_ || rows.size() < taken_;
+    bool whole = resized || fresh;
+    if (fresh) {
       facts_ = PlotFacts();
-      numbers_.clear();
       taken_ = 0;
     }
     newRecord_ = false;
@@ -63,11 +62,11 @@ class PagePlot final : private RunObserver {
     frame_[1] = whole || from == 0;
     frame_[2] = frame_[1] ? 0 : static_cast<int>(from);
     frame_[3] = static_cast<int>(taken_);
+    frame_[4] = fresh;
     return frame_;
   }
 
   const double* AxisNumbers() const { return axisNumbers_; }
-  const double* RowsFrom(int from) const { return numbers_.data() + from * kRowNumbers; }
   const int* Texts() {
     texts_[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(text_.data()));
     texts_[1] = static_cast<int>(text_.size());
@@ -96,14 +95,11 @@ class PagePlot final : private RunObserver {
     js_plot_changed();
   }
 
+  // A row as the plot takes it, its time the double nearest tick / 100, as korvane_run_numbers
+  // gives the page the same rows to draw.
   void Take(const RunRow& row) {
-    const PlotRow plotted{row.tick,     korvane::ToDouble(TimeOf(row.tick)),
-                          row.state.X1, row.state.X2,
-                          row.state.V1, row.state.V2,
-                          row.impact};
-    facts_.Take(plotted);
-    numbers_.insert(numbers_.end(), {plotted.t, plotted.x1, plotted.x2, plotted.v1, plotted.v2,
-                                     plotted.impact ? 1.0 : 0.0});
+    facts_.Take({row.tick, korvane::ToDouble(TimeOf(row.tick)), row.state.X1, row.state.X2,
+                 row.state.V1, row.state.V2, row.impact});
   }
 
   // The axes' numbers and every text, with the separator in use.
@@ -130,7 +126,6 @@ class PagePlot final : private RunObserver {
   RunControl& control_;
   const RunRecorder& recorder_;
   PlotFacts facts_;
-  std::vector<double> numbers_;  // the rows taken, kRowNumbers each
   std::size_t taken_ = 0;
   bool newRecord_ = false;
   bool asked_ = false;
@@ -138,7 +133,7 @@ class PagePlot final : private RunObserver {
   Axes drawn_;
   double axisNumbers_[3 * kAxisNumbers] = {};
   std::string text_;
-  int frame_[4] = {};
+  int frame_[5] = {};
   int texts_[2] = {};
 };
 
@@ -162,10 +157,6 @@ EMSCRIPTEN_KEEPALIVE const int* korvane_plot_frame(int resized) {
 
 EMSCRIPTEN_KEEPALIVE const double* korvane_plot_axes() {
   return plot->AxisNumbers();
-}
-
-EMSCRIPTEN_KEEPALIVE const double* korvane_plot_rows(int from) {
-  return plot->RowsFrom(from);
 }
 
 EMSCRIPTEN_KEEPALIVE const int* korvane_plot_texts() {

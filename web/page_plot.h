@@ -16,14 +16,14 @@ void FollowPlot(korvane::control::RunControl& control,
 
 extern "C" {
 // What changed since the last frame (resized: the pictures' size did, so all is drawn again):
-// four ints, {changed, whole, from, rows}: whether to draw at all, whether the whole plot is
-// drawn again (a new record, new axes, a new size), the first row to draw and the number of rows.
+// five ints, {changed, whole, from, rows, fresh}: whether to draw at all, whether the whole plot
+// is drawn again (a new record, new axes, a new size), the first row to draw, the number of rows
+// (which korvane_run_numbers gives, page_exports.h), and whether a new record began, so that the
+// rows of the last one are dropped.
 const int* korvane_plot_frame(int resized);
 // The three axes, time, positions, velocities: for each, ten doubles {low, high, n, graduation
 // 1 ... graduation n}, n at most 7.
 const double* korvane_plot_axes();
-// The rows from index from to the last, six doubles each: t, X1, X2, V1, V2, impact (1 or 0).
-const double* korvane_plot_rows(int from);
 // The texts, one per line: the summary, the titles of the time, position and velocity axes, the
 // impact's mark, the two pictures' names, the legend's two, then the three axes' graduations.
 // Two ints, {address, size in bytes}.

@@ -21,6 +21,8 @@
   let draws = 0;
   let requested = false;
   let resized = true;
+  let store = new Float64Array(0);  // the rows fetched, ROW numbers each
+  let kept = 0;
 
   // The C++'s blocks, read through the WebAssembly's memory, which may have grown meanwhile.
   const heap = () => Module.HEAPU8.buffer;
@@ -184,7 +186,7 @@
   function draw() {
     requested = false;
     if (lab.stopped()) return;
-    const [changed, whole, from, count] = ints(lab.send('korvane_plot_frame', resized ? 1 : 0), 4);
+    const [changed, whole, from, count, fresh] = ints(lab.send('korvane_plot_frame', resized ? 1 : 0), 5);
     resized = false;
     if (!changed) return;
     draws++;
@@ -193,7 +195,20 @@
     const [said, timeTitle, positionTitle, velocityTitle, mark] = words.slice(0, 5);
     if (summary.textContent !== said) summary.textContent = said;
     const titles = [positionTitle, velocityTitle];
-    const rows = doubles(lab.send('korvane_plot_rows', from), (count - from) * ROW);
+    // Only the rows new since the last frame are fetched; a whole drawing takes the others from
+    // those kept here, unless they are of an earlier record.
+    if (fresh) kept = 0;
+    if (count > kept) {
+      const block = doubles(lab.send('korvane_run_numbers', kept, count - kept), (count - kept) * ROW);
+      if (store.length < count * ROW) {
+        const larger = new Float64Array(Math.max(count * ROW, store.length * 2));
+        larger.set(store.subarray(0, kept * ROW));
+        store = larger;
+      }
+      store.set(block, kept * ROW);
+      kept = count;
+    }
+    const rows = store.subarray(from * ROW, count * ROW);
     const ratio = whole ? Math.max(...pictures.map(fit)) : window.devicePixelRatio || 1;
     let at = 9;
     const labels = [0, 1, 2].map((i) => {
