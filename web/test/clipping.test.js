@@ -146,9 +146,11 @@ for (const size of sizes) {
       for (const call of calls) {
         await page.evaluate(`document.getElementById('${id}').${call}`);
         const what = `${id}.${call}`;
-        // On a page taller than the screen the browser may bring what a script asks for into the
-        // page's view (Firefox does so now and then even for focus()); the window never scrolls.
-        await still(what, { pageMayScroll: Boolean(screen) });
+        // On a page taller than the screen (a low screen, or the lab below the window) the
+        // browser may bring what a script asks for into the page's view (Firefox does so now and
+        // then even for focus()); the window never scrolls.
+        const taller = await page.evaluate(() => document.scrollingElement.scrollHeight > innerHeight);
+        await still(what, { pageMayScroll: Boolean(screen) || taller });
         // Back at the top before the next call, a few frames given to it: Firefox may still be
         // carrying out the scroll a call asked for when the script returns.
         await page.evaluate(() => new Promise((resolve) => {
