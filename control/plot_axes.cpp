@@ -2,19 +2,19 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
 
+#include "extended.h"
 #include "number_text.h"
 
 namespace korvane::control {
 
 namespace {
 
-// n x 10^exponent, the double nearest it: strtod rounds correctly, and a text without a decimal
-// point reads the same in every locale.
+// n x 10^exponent, read as the window reads a number text and stored as a double: the same
+// double on every machine, without a second reader of decimal texts in the page's code.
 double Scaled(std::int64_t n, int exponent) {
-  const std::string text = std::to_string(n) + "e" + std::to_string(exponent);
-  return std::strtod(text.c_str(), nullptr);
+  return korvane::ToDouble(
+      korvane::StrToFloat(std::to_string(n) + "E" + std::to_string(exponent), U'.'));
 }
 
 double StepOf(int digit, int exponent) {

@@ -5,9 +5,8 @@
 //   AxisCovering(0.1, 0.1):    from 0,09 to 0,11 by 0,01 (a single value: a step either side)
 //   TimeAxis(0.37):            from 0 to 0,5 by 0,1 (time from 0 to a 1-2-5 end: the axis
 //                              changes three times per decade of a run, not at every new tick)
-// Plain double arithmetic, every operation a correctly rounded IEEE one, and graduations read as
-// decimal texts: the same axes on every machine, and the model's extended arithmetic (its sticky
-// flags) is left alone.
+// Plain double arithmetic, every operation a correctly rounded IEEE one, and graduations read from
+// their decimal texts as the window reads a field: the same axes on every machine.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +40,8 @@ PlotAxis AxisCovering(double min, double max);
 // at or beyond last, and at least kShortestTime.
 PlotAxis TimeAxis(double last);
 
-// The graduations' values, from low to high, each the double nearest its decimal value; those
-// beyond a double's range are left out.
+// The graduations' values, from low to high, each its decimal value read as a field's text and
+// stored; those beyond a double's range are left out.
 std::vector<double> Graduations(const PlotAxis& axis);
 
 // Their labels, as FloatToStr writes them with this separator.
