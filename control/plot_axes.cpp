@@ -1,6 +1,7 @@
 #include "plot_axes.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "extended.h"
@@ -13,8 +14,11 @@ namespace {
 // n x 10^exponent, read as the window reads a number text and stored as a double: the same
 // double on every machine, without a second reader of decimal texts in the page's code.
 double Scaled(std::int64_t n, int exponent) {
-  return korvane::ToDouble(
-      korvane::StrToFloat(std::to_string(n) + "E" + std::to_string(exponent), U'.'));
+  char text[48];
+  char* end = std::to_chars(text, text + 20, n).ptr;  // an int64 takes at most 20 characters
+  *end = 'E';
+  end = std::to_chars(end + 1, text + sizeof text, exponent).ptr;
+  return korvane::ToDouble(korvane::StrToFloat({text, static_cast<std::size_t>(end - text)}, U'.'));
 }
 
 double StepOf(int digit, int exponent) {
@@ -53,6 +57,12 @@ PlotAxis WithEnds(PlotAxis axis) {
   if (std::isinf(axis.high))
     axis.high = DBL_MAX;
   return axis;
+}
+
+// FloatToStr's text of value, appended.
+void AppendText(std::string& out, double value, char32_t separator) {
+  char text[kFloatTextCapacity];
+  out.append(text, FloatToStr(ExtFromDouble(value), separator, text));
 }
 
 }  // namespace
@@ -112,21 +122,32 @@ PlotAxis TimeAxis(double last) {
   return AxisCovering(0, StepOf(end.digit, end.exponent));
 }
 
-std::vector<double> Graduations(const PlotAxis& axis) {
-  std::vector<double> values;
+GraduationValues Graduations(const PlotAxis& axis) {
+  GraduationValues values;
   for (int k = 0; k <= axis.intervals; k++) {
     const double value = Graduation(axis.digit, axis.exponent, axis.first + k);
     if (!std::isinf(value))
-      values.push_back(value);
+      values.value[values.count++] = value;
   }
   return values;
 }
 
 std::vector<std::string> GraduationTexts(const PlotAxis& axis, char32_t separator) {
   std::vector<std::string> texts;
-  for (double value : Graduations(axis))
-    texts.push_back(FloatToStr(value, separator));
+  std::string text;
+  for (double value : Graduations(axis)) {
+    text.clear();
+    AppendText(text, value, separator);
+    texts.push_back(text);
+  }
   return texts;
+}
+
+void AppendGraduationLines(std::string& out, const PlotAxis& axis, char32_t separator) {
+  for (double value : Graduations(axis)) {
+    out.push_back('\n');
+    AppendText(out, value, separator);
+  }
 }
 
 }  // namespace korvane::control

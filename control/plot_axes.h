@@ -9,6 +9,7 @@
 // their decimal texts as the window reads a field: the same axes on every machine.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,9 +43,17 @@ PlotAxis TimeAxis(double last);
 
 // The graduations' values, from low to high, each its decimal value read as a field's text and
 // stored; those beyond a double's range are left out.
-std::vector<double> Graduations(const PlotAxis& axis);
+struct GraduationValues {
+  std::array<double, kMaxIntervals + 1> value{};
+  int count = 0;
+  const double* begin() const { return value.data(); }
+  const double* end() const { return value.data() + count; }
+};
+GraduationValues Graduations(const PlotAxis& axis);
 
 // Their labels, as FloatToStr writes them with this separator.
 std::vector<std::string> GraduationTexts(const PlotAxis& axis, char32_t separator);
+// The same, each appended to out after a line feed.
+void AppendGraduationLines(std::string& out, const PlotAxis& axis, char32_t separator);
 
 }  // namespace korvane::control

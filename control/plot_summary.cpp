@@ -1,14 +1,48 @@
 #include "plot_summary.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <span>
+#include <string_view>
+
+#include "extended.h"
 #include "number_text.h"
 
 namespace korvane::control {
 
 namespace {
 
-std::string TickAndTime(const PlotRow& row, char32_t separator) {
-  return "pas " + std::to_string(row.tick) + " (t = " + FloatToStr(row.t, separator) + " s)";
-}
+// The summary is written into one line of fixed size, without a temporary text to clean up on
+// the way: the page's code for it stays small. The longest summary takes about 250 bytes.
+class Line {
+ public:
+  Line& Put(std::string_view text) {
+    const std::size_t n = std::min(text.size(), sizeof text_ - size_);
+    std::memcpy(text_ + size_, text.data(), n);
+    size_ += n;
+    return *this;
+  }
+  Line& Count(std::int64_t n) {
+    size_ =
+        static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, n).ptr - text_);
+    return *this;
+  }
+  Line& Number(double value, char32_t separator) {
+    if (size_ + kFloatTextCapacity <= sizeof text_)
+      size_ += FloatToStr(ExtFromDouble(value), separator,
+                          std::span<char, kFloatTextCapacity>(text_ + size_, kFloatTextCapacity));
+    return *this;
+  }
+  Line& TickAndTime(const PlotRow& row, char32_t separator) {
+    return Put("pas ").Count(row.tick).Put(" (t = ").Number(row.t, separator).Put(" s)");
+  }
+  std::string Text() const { return {text_, size_}; }
+
+ private:
+  char text_[512];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -50,19 +84,37 @@ PlotAxis PlotFacts::Velocities() const {
 }
 
 std::string PlotFacts::Summary(char32_t separator) const {
-  const auto text = [separator](double value) { return FloatToStr(value, separator); };
+  Line line;
   if (rows_ == 0)
-    return "Pas encore de course : les courbes se tracent dès Start.";
+    return line.Put("Pas encore de course : les courbes se tracent dès Start.").Text();
   if (impacts_ == 0) {
-    return "Aucun choc jusqu'au " + TickAndTime(previous_, separator) + " : V1 reste à " +
-           text(previous_.v1) + " m/s, V2 à " + text(previous_.v2) + " m/s.";
+    return line.Put("Aucun choc jusqu'au ")
+        .TickAndTime(previous_, separator)
+        .Put(" : V1 reste à ")
+        .Number(previous_.v1, separator)
+        .Put(" m/s, V2 à ")
+        .Number(previous_.v2, separator)
+        .Put(" m/s.")
+        .Text();
   }
-  const std::string when = impacts_ == 1 ? "Choc au " + TickAndTime(firstImpact_, separator)
-                                         : std::to_string(impacts_) + " chocs, du " +
-                                               TickAndTime(firstImpact_, separator) + " au " +
-                                               TickAndTime(lastImpact_, separator);
-  return when + " : V1 passe de " + text(beforeImpact_.v1) + " à " + text(lastImpact_.v1) +
-         " m/s, V2 de " + text(beforeImpact_.v2) + " à " + text(lastImpact_.v2) + " m/s.";
+  if (impacts_ == 1)
+    line.Put("Choc au ").TickAndTime(firstImpact_, separator);
+  else
+    line.Count(impacts_)
+        .Put(" chocs, du ")
+        .TickAndTime(firstImpact_, separator)
+        .Put(" au ")
+        .TickAndTime(lastImpact_, separator);
+  return line.Put(" : V1 passe de ")
+      .Number(beforeImpact_.v1, separator)
+      .Put(" à ")
+      .Number(lastImpact_.v1, separator)
+      .Put(" m/s, V2 de ")
+      .Number(beforeImpact_.v2, separator)
+      .Put(" à ")
+      .Number(lastImpact_.v2, separator)
+      .Put(" m/s.")
+      .Text();
 }
 
 }  // namespace korvane::control

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -108,18 +109,16 @@ class PagePlot final : private RunObserver {
     text_ = facts_.Summary(separator);
     for (const char* t : {kTimeTitle, kPositionTitle, kVelocityTitle, kImpactMark,
                           kPositionPlotName, kVelocityPlotName, kBall1Legend, kBall2Legend})
-      text_ += std::string("\n") + t;
+      text_.append("\n").append(t);
     int i = 0;
     for (const PlotAxis* axis : {&axes.time, &axes.positions, &axes.velocities}) {
       double* n = axisNumbers_ + kAxisNumbers * i++;
-      const std::vector<double> values = Graduations(*axis);
+      const GraduationValues values = Graduations(*axis);
       n[0] = axis->low;
       n[1] = axis->high;
-      n[2] = static_cast<double>(values.size());
-      for (std::size_t k = 0; k < values.size() && k + 3 < kAxisNumbers; k++)
-        n[3 + k] = values[k];
-      for (const std::string& label : GraduationTexts(*axis, separator))
-        text_ += "\n" + label;
+      n[2] = values.count;
+      std::copy(values.begin(), values.end(), n + 3);
+      AppendGraduationLines(text_, *axis, separator);
     }
   }
 

@@ -77,7 +77,7 @@ TEST(PlotAxes, TimeFromZeroToARoundEnd) {
 
 TEST(PlotAxes, LabelsWithTheSeparatorInUse) {
   EXPECT_EQ(Joined(GraduationTexts(AxisCovering(-0.06, 0.1), U'.')), "-0.1 -0.05 0 0.05 0.1");
-  EXPECT_EQ(Graduations(AxisCovering(0.3, 0.9))[0], 0.3);  // the double nearest the decimal
+  EXPECT_EQ(Graduations(AxisCovering(0.3, 0.9)).value[0], 0.3);  // the double nearest the decimal
 }
 
 // The design run through the model, row by row as the record holds it.
