@@ -119,6 +119,7 @@ struct StepCase {
   const char* m2;
   RunState run;  // after the single step
   int boxes;
+  friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 class OneTickAsTheTimer : public OneTick, public ::testing::WithParamInterface<StepCase> {};
 

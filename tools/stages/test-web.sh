@@ -21,7 +21,7 @@ web="$(cd "$web" && pwd)"
 shots="$web/screenshots"
 mkdir -p "$shots"
 cmake --build "$native" --target korvane_window_grab korvane_scenarios_json korvane_keys_json \
-  korvane_design_json
+  korvane_design_json korvane_lab_csv_json
 "$native/tools/window_grab/korvane_window_grab" "$shots/desktop.png"
 # The run control's scenario table, which the page plays as the fake parts and the window do.
 "$native/tests/control/korvane_scenarios_json" >"$web/scenarios.json"
@@ -29,6 +29,8 @@ cmake --build "$native" --target korvane_window_grab korvane_scenarios_json korv
 "$native/tests/control/korvane_keys_json" >"$web/keys.json"
 # The window's design table, which the page's markup alone must follow.
 "$native/tests/control/korvane_design_json" >"$web/design.json"
+# RunCsv's files for a few runs, which the lab's download must give byte for byte.
+"$native/tests/control/korvane_lab_csv_json" >"$web/lab-csv.json"
 
 cd web/test
 npm ci --no-audit --no-fund --loglevel=error
@@ -42,6 +44,7 @@ for engine in chromium firefox; do
   echo "== The page in headless $engine:"
   KORVANE_BROWSER="$engine" KORVANE_SITE="$web/site" KORVANE_DESKTOP_PNG="$shots/desktop.png" \
     KORVANE_SCENARIOS="$web/scenarios.json" KORVANE_KEYS="$web/keys.json" KORVANE_DESIGN="$web/design.json" \
+    KORVANE_LAB_CSV="$web/lab-csv.json" \
     KORVANE_SCREENSHOT_DIR="$shots" \
     node --test "${limit[@]}" ./*.test.js
 done
