@@ -143,6 +143,14 @@ test('a screen reader finds both plots by name, described by the summary', chrom
     ['Courbes des positions X1 et X2 selon le temps', IMPACT_SUMMARY],
     ['Courbes des vitesses V1 et V2 selon le temps', IMPACT_SUMMARY],
   ]);
+  // Their details: the table of before and after the impact.
+  const table = nodes.find((n) => !n.ignored && n.role && n.role.value === 'table');
+  assert.ok(table, 'the table of before and after');
+  for (const image of images) {
+    const details = (image.properties || []).find((p) => p.name === 'details');
+    assert.deepEqual(details && details.value.relatedNodes.map((r) => r.backendDOMNodeId),
+      [table.backendDOMNodeId]);
+  }
   const texts = nodes.filter((n) => !n.ignored && n.role && n.role.value === 'StaticText')
     .map((n) => n.name.value);
   assert.ok(texts.includes(IMPACT_SUMMARY));
