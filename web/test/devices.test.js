@@ -14,7 +14,10 @@ const { usePage } = require('./fixture');
 const { engine, launch, openWindow, leaveScreenshot } = require('./harness');
 const { snapshot, step, resizeClient } = require('./window');
 
-const ctx = usePage();
+// Firefox draws its scroll bars over the page, as a phone's browser does: a page taller than
+// the screen (the lab below the window) keeps the screen's whole width.
+const OVERLAY_SCROLLBARS = engine === 'firefox' ? { 'ui.useOverlayScrollbars': 1 } : {};
+const ctx = usePage({}, { prefs: OVERLAY_SCROLLBARS });
 const DESIGN_WIDTH = 719;
 
 // turn: the screen that is told that turning it shows the window at full size.
@@ -57,9 +60,7 @@ for (const device of devices) {
   test(`${name} (${width} x ${height}): fits, full size where it can, a design run by taps`, async () => {
     const page = await ctx.open({ viewport: { ...device, hasTouch: true } });
     const fit = await measureFit(page);
-    // The page's width: the screen's, less a classic scroll bar where the lab below the window
-    // makes the page taller than the screen (Firefox, which emulates no phone, draws one).
-    const scale = Math.min(1, fit.clientWidth / DESIGN_WIDTH);
+    const scale = Math.min(1, width / DESIGN_WIDTH);
     assert.equal(fit.innerWidth, width, 'the meta viewport: the page is as wide as the screen');
     assert.ok(fit.scrollWidth <= fit.clientWidth, `sideways scroll: ${fit.scrollWidth} > ${fit.clientWidth}`);
     assert.deepEqual([fit.box.left, fit.box.top], [0, 0]);
@@ -115,7 +116,8 @@ test('only an upright phone showing the window scaled down is told to turn it, b
     // is a finger (coarse) unless a mouse.
     const finger = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
     const own = engine === 'firefox'
-      ? await launch({ screen: device, prefs: device.mouse ? {} : finger }) : null;
+      ? await launch({ screen: device, prefs: { ...OVERLAY_SCROLLBARS, ...(device.mouse ? {} : finger) } })
+      : null;
     const page = await openWindow(own ? own.browser : ctx.browser, ctx.url,
       { viewport: { ...device, hasTouch: !device.mouse } });
     try {

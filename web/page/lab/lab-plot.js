@@ -241,8 +241,8 @@
   }
   const whole = () => { resized = true; request(); };
 
-  // For tests and benchmarks: how many times the plot was drawn.
-  window.korvanePlot = { draws: () => draws, request };
+  // For tests and benchmarks: how many times the plot was drawn, and the whole plot drawn at once.
+  window.korvanePlot = { draws: () => draws, redraw: () => { resized = true; draw(); } };
 
   lab.ready.then(() => {
     if (lab.stopped()) return;
