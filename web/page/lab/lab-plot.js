@@ -185,7 +185,9 @@
 
   function draw() {
     requested = false;
-    if (lab.stopped()) return;
+    // Nothing to draw where the lab is not shown: the C++ asks again only once this frame has
+    // asked it, and the pictures' resize, once shown, draws them whole.
+    if (lab.stopped() || !pictures[0].clientWidth) return;
     const [changed, whole, from, count, fresh] = ints(lab.send('korvane_plot_frame', resized ? 1 : 0), 5);
     resized = false;
     if (!changed) return;
@@ -253,7 +255,10 @@
     $('plotLegend2').textContent = words[8];
     Module.korvanePlot = { changed: request };
     new ResizeObserver(whole).observe(pictures[0]);
-    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', whole);
+    // A new pixel ratio (the page zoomed, or moved to another screen): drawn whole again.
+    const watchRatio = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+      .addEventListener('change', () => { watchRatio(); whole(); }, { once: true });
+    watchRatio();
     window.addEventListener('languagechange', whole);  // its separator, read again first
     whole();
   });
