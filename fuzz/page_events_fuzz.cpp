@@ -5,7 +5,7 @@
 // events go to the entry points as the page sends them then: the page is inert behind the box, so
 // no click or typing reaches it, while ticks, resizes, languages and keys still do. After every
 // event: the controls show the run's state (one of its four), at most one box is open, and both
-// balls stand on the floor of the client area.
+// balls stand on the floor of the client area; and the lab can read the run's record and its texts.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -16,6 +16,7 @@
 #include "page_key_codes.h"
 #include "page_stand_in.h"
 #include "run_state.h"
+#include "utf8.h"
 #include "window_design.h"
 
 namespace korvane::fuzz {
@@ -235,6 +236,16 @@ class EventRun {
     for (const int picture : kPictures) {
       Check(page.tops.at(static_cast<std::size_t>(picture)) == page.clientHeight - 100,
             "a ball off the floor");
+    }
+    // The lab may read the record and its texts at any frame, a box open or not.
+    const int rows = korvane_run_rows();
+    Check(rows >= 0 && (*page.run != control::RunState::kRunning || rows >= 1),
+          "a run going without its record's row 0");
+    korvane_run_numbers(rows > 0 ? rows - 1 : 0, 1);
+    for (const char* (*text)() : {korvane_lab_clock, korvane_lab_table}) {
+      const char* at = text();
+      const std::string_view given(at, static_cast<std::size_t>(korvane_lab_text_size()));
+      Check(WellFormedUtf8(given) == given, "a lab text that is not well-formed UTF-8");
     }
   }
   void Check(bool ok, std::string_view what) const { fuzz::Check(ok, what, bytes_); }

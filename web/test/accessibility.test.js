@@ -24,8 +24,7 @@ async function readingOrder(page) {
   const walk = (n, inStatus) => {
     if (!n) return;
     const role = n.role && n.role.value;
-    // The lab around the window is read after it, and tested in its own files.
-    if (role === 'main' && n.name && n.name.value === 'Laboratoire') return;
+    if (role === 'main' && n.name && n.name.value === 'Laboratoire') return;  // the lab's own tests read it
     if (!n.ignored && ['textbox', 'button', 'image', 'status', 'dialog'].includes(role)) {
       const prop = (name) => (n.properties || []).find((p) => p.name === name);
       out.push({

@@ -77,6 +77,8 @@ for (const size of sizes) {
     await dragHandleTo(page, width, height);
     if (screen) await page.setViewport(screen);
     assert.deepEqual((await snapshot(page)).client, [width, height]);
+    // The lab below the window can make the page taller than the screen too.
+    const taller = await page.evaluate(() => document.scrollingElement.scrollHeight > innerHeight);
 
     // What must hold after each step: no scroll anywhere, every control at its design place, the
     // pictures where the run control put them, the window at the page's corner.
@@ -146,10 +148,8 @@ for (const size of sizes) {
       for (const call of calls) {
         await page.evaluate(`document.getElementById('${id}').${call}`);
         const what = `${id}.${call}`;
-        // On a page taller than the screen (a low screen, or the lab below the window) the
-        // browser may bring what a script asks for into the page's view (Firefox does so now and
-        // then even for focus()); the window never scrolls.
-        const taller = await page.evaluate(() => document.scrollingElement.scrollHeight > innerHeight);
+        // On a page taller than the screen the browser may bring what a script asks for into the
+        // page's view (Firefox does so now and then even for focus()); the window never scrolls.
         await still(what, { pageMayScroll: Boolean(screen) || taller });
         // Back at the top before the next call, a few frames given to it: Firefox may still be
         // carrying out the scroll a call asked for when the script returns.

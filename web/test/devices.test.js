@@ -60,7 +60,9 @@ for (const device of devices) {
   test(`${name} (${width} x ${height}): fits, full size where it can, a design run by taps`, async () => {
     const page = await ctx.open({ viewport: { ...device, hasTouch: true } });
     const fit = await measureFit(page);
-    const scale = Math.min(1, width / DESIGN_WIDTH);
+    // The page's width less a scroll bar, where a page taller than the screen has one that takes
+    // room (Firefox, which emulates no phone, draws the desktop's).
+    const scale = Math.min(1, fit.clientWidth / DESIGN_WIDTH);
     assert.equal(fit.innerWidth, width, 'the meta viewport: the page is as wide as the screen');
     assert.ok(fit.scrollWidth <= fit.clientWidth, `sideways scroll: ${fit.scrollWidth} > ${fit.clientWidth}`);
     assert.deepEqual([fit.box.left, fit.box.top], [0, 0]);
