@@ -16,9 +16,11 @@ const IMPACT_SUMMARY =
   'Choc au pas 24 (t = 0,24 s) : V1 passe de 0,1 à -0,06 m/s, V2 de -0,03 à 0,07 m/s.';
 const NO_RUN_SUMMARY = 'Pas encore de course : les courbes se tracent dès Start.';
 
-// Two animation frames: the one the plot asked for has been drawn.
-const frames = (page) => page.evaluate(() => new Promise(
-  (r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+// The plot has drawn what it was asked to (at most ten times a second), then a frame more.
+const frames = (page) => page.evaluate(async () => {
+  await window.korvanePlot.settled();
+  await new Promise((r) => requestAnimationFrame(r));
+});
 const summary = (page) => page.$eval('#plotSummary', (p) => p.textContent);
 
 // What a picture shows where the plot would put a time: the pixels of the column of t that are

@@ -192,8 +192,10 @@
     resized = false;
     if (!changed) return;
     draws++;
+    last = performance.now();
     const words = texts();
-    const numbers = doubles(lab.send('korvane_plot_axes'), 3 * AXIS_NUMBERS);
+    // A copy: fetching the rows may grow the WebAssembly's memory, which detaches every view.
+    const numbers = doubles(lab.send('korvane_plot_axes'), 3 * AXIS_NUMBERS).slice();
     const [said, timeTitle, positionTitle, velocityTitle, mark] = words.slice(0, 5);
     if (summary.textContent !== said) summary.textContent = said;
     const titles = [positionTitle, velocityTitle];
@@ -234,17 +236,29 @@
     });
   }
 
-  // Asked by the C++ after a tick, a Start or a Reset (js_plot_changed), and by a resize: one
-  // frame, however many ticks come before it.
+  // Asked by the C++ after a tick or a Start (js_plot_changed), and by a resize: one frame,
+  // however many ticks come before it, and at most one each PERIOD. The picture's every change
+  // is drawn and composited again by the browser: ten a second show the curves growing at a
+  // sixth of what sixty would cost.
+  const PERIOD = 100;  // ms
+  let last = -Infinity;
   function request() {
     if (requested) return;
     requested = true;
-    requestAnimationFrame(draw);
+    const wait = last + PERIOD - performance.now();
+    if (wait > 0) setTimeout(() => requestAnimationFrame(draw), wait);
+    else requestAnimationFrame(draw);
   }
   const whole = () => { resized = true; request(); };
 
   // For tests and benchmarks: how many times the plot was drawn, and the whole plot drawn at once.
-  window.korvanePlot = { draws: () => draws, redraw: () => { resized = true; draw(); } };
+  // For tests and benchmarks: how many times the plot was drawn, the whole plot drawn at once,
+  // and a promise that the plot has drawn all it was asked to.
+  const settled = () => new Promise((resolve) => {
+    const check = () => (requested ? setTimeout(check, 10) : resolve());
+    check();
+  });
+  window.korvanePlot = { draws: () => draws, redraw: () => { resized = true; draw(); }, settled };
 
   lab.ready.then(() => {
     if (lab.stopped()) return;
