@@ -19,6 +19,9 @@ class TextField {
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
   virtual void OnChange(Event event) = 0;
+  // Text() into out, for a reader that keeps one string per field and reads it on every tick: a
+  // field that holds its text as a string copies it into out's storage, no new one.
+  virtual void CopyTextTo(std::string& out) const { out = Text(); }
 };
 
 // A push button: a disabled one gives no click. When a button that has the keyboard focus is

@@ -1,5 +1,6 @@
 // The lab's download of the run's record as CSV (run_csv.h): the same bytes as the command line's
-// for the same texts, its file's name and type, and what the lab says of it.
+// for the same texts (the page names its file korvane-run.csv, of type text/csv), and what the
+// lab says of it.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,6 @@ namespace korvane::control {
 
 // As many rows as the command line writes unless told (its --ticks).
 inline constexpr std::int64_t kDownloadRows = 100000;
-inline constexpr char kCsvFileName[] = "korvane-run.csv";
-inline constexpr char kCsvType[] = "text/csv";
 // What a screen reader is told once the file is given.
 inline constexpr char kCsvDownloaded[] = "Fichier CSV t\u00e9l\u00e9charg\u00e9.";
 

@@ -1,7 +1,6 @@
 #include "lab_notes.h"
 
 #include <optional>
-#include <string_view>
 
 #include "errors.h"
 #include "headless_run.h"
@@ -20,11 +19,18 @@ std::optional<double> Stored(const std::string& text) {
   }
 }
 
-std::string MassSentence(std::string_view name, const std::optional<double>& m) {
+// Each piece appended in place: the page downloads less code than for texts put together from
+// temporaries.
+void AppendMass(std::string& note, const char* name, const std::optional<double>& m) {
   if (!m || *m > 0)
-    return "";
-  return std::string("La masse ") + std::string(name) +
-         (*m == 0 ? " est nulle. " : " est n\u00e9gative. ");
+    return;
+  note += "La masse ";
+  note += name;
+  note += *m == 0 ? " est nulle. " : " est n\u00e9gative. ";
+}
+
+void AppendNumber(std::string& note, std::int64_t n) {
+  note += std::to_string(n);
 }
 
 // What the run does with its impacts, from its rows.
@@ -34,24 +40,39 @@ struct Impacts {
   std::string v1, v2;              // after the last
 };
 
-std::string VelocityChange(std::string_view name, const std::string& before,
-                           const std::string& after) {
-  return std::string(name) + (before == after ? " restera " : " deviendra ") + after;
+void AppendChange(std::string& note, const char* name, const std::string& before,
+                  const std::string& after) {
+  note += name;
+  note += before == after ? " restera " : " deviendra ";
+  note += after;
 }
 
-std::string ImpactSentence(const Impacts& impacts) {
-  if (impacts.count == 0)
-    return "Au Start, les boules ne se toucheront pas. ";
-  if (impacts.count == 1) {
-    return "Au Start, le choc sera appliqu\u00e9 une fois, au pas " +
-           std::to_string(impacts.first) + " : " +
-           VelocityChange("V1", impacts.v1Before, impacts.v1) + " et " +
-           VelocityChange("V2", impacts.v2Before, impacts.v2) + ". ";
+void AppendImpacts(std::string& note, const Impacts& impacts) {
+  if (impacts.count == 0) {
+    note += "Au Start, les boules ne se toucheront pas. ";
+    return;
   }
-  return "Au Start, le choc sera appliqu\u00e9 \u00e0 chaque pas o\u00f9 elles se touchent : " +
-         std::to_string(impacts.count) + " fois, du pas " + std::to_string(impacts.first) +
-         " au pas " + std::to_string(impacts.last) +
-         ", et apr\u00e8s le dernier V1 = " + impacts.v1 + " et V2 = " + impacts.v2 + ". ";
+  if (impacts.count == 1) {
+    note += "Au Start, le choc sera appliqu\u00e9 une fois, au pas ";
+    AppendNumber(note, impacts.first);
+    note += " : ";
+    AppendChange(note, "V1", impacts.v1Before, impacts.v1);
+    note += " et ";
+    AppendChange(note, "V2", impacts.v2Before, impacts.v2);
+    note += ". ";
+    return;
+  }
+  note += "Au Start, le choc sera appliqu\u00e9 \u00e0 chaque pas o\u00f9 elles se touchent : ";
+  AppendNumber(note, impacts.count);
+  note += " fois, du pas ";
+  AppendNumber(note, impacts.first);
+  note += " au pas ";
+  AppendNumber(note, impacts.last);
+  note += ", et apr\u00e8s le dernier V1 = ";
+  note += impacts.v1;
+  note += " et V2 = ";
+  note += impacts.v2;
+  note += ". ";
 }
 
 }  // namespace
@@ -68,7 +89,8 @@ std::string LabNote(const RunTexts& texts) {
     note =
         "La boule 1 ne part pas \u00e0 gauche de la boule 2 : X1 + 1 > X2, et chaque image fait "
         "1 m de large. ";
-  note += MassSentence("M1", m1) + MassSentence("M2", m2);
+  AppendMass(note, "M1", m1);
+  AppendMass(note, "M2", m2);
   if (note.empty())
     return note;
 
@@ -89,16 +111,22 @@ std::string LabNote(const RunTexts& texts) {
     v2 = row.v2;
   });
   // A box before the first tick is the window's own, at once: nothing more to say.
-  if (result.outcome == RunOutcome::kFailed && result.rows == 0)
-    return note.substr(0, note.size() - 1);
-  if (result.outcome != RunOutcome::kFailed || impacts.count > 0)
-    note += ImpactSentence(impacts);
-  if (result.outcome == RunOutcome::kFailed)
-    note += "Au pas " + std::to_string(result.rows) + ", la fen\u00eatre affichera \u00ab\u00a0" +
-            result.message + "\u00a0\u00bb et la course se mettra en pause. ";
-  if (result.outcome == RunOutcome::kCutShort)
-    note += "La course ne finira pas d'elle-m\u00eame dans les 10\u00a0000 premiers pas. ";
-  return note.substr(0, note.size() - 1);
+  const bool failed = result.outcome == RunOutcome::kFailed;
+  if (!(failed && result.rows == 0)) {
+    if (!failed || impacts.count > 0)
+      AppendImpacts(note, impacts);
+    if (failed) {
+      note += "Au pas ";
+      AppendNumber(note, result.rows);
+      note += ", la fen\u00eatre affichera \u00ab\u00a0";
+      note += result.message;
+      note += "\u00a0\u00bb et la course se mettra en pause. ";
+    }
+    if (result.outcome == RunOutcome::kCutShort)
+      note += "La course ne finira pas d'elle-m\u00eame dans les 10\u00a0000 premiers pas. ";
+  }
+  note.pop_back();  // the space after the last sentence
+  return note;
 }
 
 }  // namespace korvane::control

@@ -17,6 +17,7 @@ class PlainField : public TextField {
   explicit PlainField(std::string text) : text_(std::move(text)) {}
   explicit PlainField(const ControlDesign& design) : PlainField(design.text) {}
   std::string Text() const override { return text_; }
+  void CopyTextTo(std::string& out) const override { out = text_; }
   void SetText(const std::string& text) override {
     if (text == text_)
       return;  // no change, no event

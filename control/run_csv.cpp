@@ -7,10 +7,11 @@
 
 namespace korvane::control {
 
-// No quoting is needed: a number text holds digits, a sign, "E" or "e", spaces and the decimal
-// separator only (StrToFloat's grammar, number_text.h), and a separator can never be a digit, a
-// sign, "E", "e" or a space (CanSeparateDecimals). So ';' can only be in a text read with ';' as
-// its decimal separator, and ',' only in one read with ','; the field separator is the other.
+// No quoting is needed: every text of a headless run's row was either read by StrToFloat at Start
+// or written by FloatToStr from a finite value, so it holds digits, a sign, "E" or "e", spaces
+// and the decimal separator only (number_text.h), and a decimal separator is never a digit, a
+// sign, "E", "e" or a space (CanSeparateDecimals). So ';' can only stand in a text whose decimal
+// separator is ';', and ',' in one whose separator is ','; the field separator is the other one.
 // An unreadable text never reaches a row: the run stops at its box first.
 char CsvFieldSeparator(char32_t decimalSeparator) {
   return decimalSeparator == U',' ? ';' : ',';
@@ -66,6 +67,15 @@ std::string RunCsv(const RunTexts& texts, std::int64_t maxRows, HeadlessResult* 
   });
   if (result)
     *result = played;
+  return csv;
+}
+
+std::string RowsCsv(const std::vector<RunRow>& rows) {
+  const char32_t decimalSeparator = DecimalSeparator();
+  const char fieldSeparator = CsvFieldSeparator(decimalSeparator);
+  std::string csv = CsvHeader(fieldSeparator);
+  for (const RunRow& row : rows)
+    AppendCsvLine(csv, row, fieldSeparator, decimalSeparator);
   return csv;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "headless_run.h"
 #include "run_record.h"
@@ -26,5 +27,11 @@ void AppendCsvLine(std::string& out, const RunRow& row, char fieldSeparator,
 // The whole file of PlayRun(texts, maxRows) with the current decimal separator: the header and
 // a line per row. result, if given, gets the run's outcome.
 std::string RunCsv(const RunTexts& texts, std::int64_t maxRows, HeadlessResult* result);
+
+// The header and a line per row, with the current decimal separator: a record as a recorder kept
+// it (run_recorder.h). A velocity text that the user typed while the run went on stays in the
+// rows as typed, whatever it holds; RunCsv of the record's StartTexts() gives what the command
+// line writes.
+std::string RowsCsv(const std::vector<RunRow>& rows);
 
 }  // namespace korvane::control

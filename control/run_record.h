@@ -21,7 +21,8 @@ struct RunTexts {
 struct RunRow {
   std::int64_t tick = 0;  // 0: the Start that began the record
   // As the fields X1, X2, V1 and V2 show them after that tick; at tick 0 as typed at Start. A tick
-  // writes both positions; the velocities only when it applies the impact.
+  // writes both positions; the velocities only when it applies the impact (a velocity typed while
+  // the run goes on is shown as typed until then).
   std::string x1, x2, v1, v2;
   bool impact = false;  // the impact was applied on this tick
   TBouleState state;    // the model's values after it, masses included

@@ -27,19 +27,21 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::ReadRow(RunRow& row, bool impact) const {
   row.tick = tick_;
-  row.x1 = x1_.Text();
-  row.x2 = x2_.Text();
-  row.v1 = v1_.Text();
-  row.v2 = v2_.Text();
+  x1_.CopyTextTo(row.x1);
+  x2_.CopyTextTo(row.x2);
+  v1_.CopyTextTo(row.v1);
+  v2_.CopyTextTo(row.v2);
   row.impact = impact;
   row.state = state_;
 }
 
-void RunRecorder::Give(RunRow& row) {
+// The row of tick_, given to each_ in the row it reuses, or kept while there is room.
+void RunRecorder::Take(bool impact) {
   if (each_) {
-    each_(row);
+    ReadRow(current_, impact);
+    each_(current_);
   } else if (rows_.size() < kMostRecordedRows) {
-    rows_.push_back(std::move(row));
+    ReadRow(rows_.emplace_back(), impact);
   } else {
     cutShort_ = true;
   }
@@ -52,28 +54,12 @@ void RunRecorder::RunStarted(bool resumed) {
   rows_.clear();
   cutShort_ = false;
   startTexts_ = {x1_.Text(), m1_.Text(), v1_.Text(), x2_.Text(), m2_.Text(), v2_.Text()};
-  if (each_) {
-    ReadRow(current_, false);
-    Give(current_);
-  } else {
-    RunRow row;
-    ReadRow(row, false);
-    Give(row);
-  }
+  Take(false);
 }
 
 void RunRecorder::TickCompleted(bool impact) {
   ++tick_;
-  if (each_) {
-    ReadRow(current_, impact);
-    Give(current_);
-  } else if (rows_.size() < kMostRecordedRows) {
-    RunRow row;
-    ReadRow(row, impact);
-    Give(row);
-  } else {
-    cutShort_ = true;
-  }
+  Take(impact);
 }
 
 }  // namespace korvane::control

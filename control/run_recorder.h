@@ -47,7 +47,7 @@ class RunRecorder : private RunObserver {
   void RunReset() override {}
   // The row of tick_ as the fields and the state show it now.
   void ReadRow(RunRow& row, bool impact) const;
-  void Give(RunRow& row);
+  void Take(bool impact);
 
   RunControl& control_;
   const TextField &x1_, &m1_, &v1_, &x2_, &m2_, &v2_;

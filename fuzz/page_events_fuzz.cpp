@@ -5,7 +5,8 @@
 // events go to the entry points as the page sends them then: the page is inert behind the box, so
 // no click or typing reaches it, while ticks, resizes, languages and keys still do. After every
 // event: the controls show the run's state (one of its four), at most one box is open, and both
-// balls stand on the floor of the client area; and the lab can read the run's record and its texts.
+// balls stand on the floor of the client area; and the lab can read the run's record and its
+// texts.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -58,6 +59,7 @@ class EventRun {
     while (!Done()) {
       Event(false);
       Check();
+      ReadLab();
     }
   }
 
@@ -220,6 +222,7 @@ class EventRun {
     while (!answered_ && !Done()) {
       Event(true);
       Check();
+      ReadLab();
     }
     answered_ = false;
   }
@@ -237,9 +240,12 @@ class EventRun {
       Check(page.tops.at(static_cast<std::size_t>(picture)) == page.clientHeight - 100,
             "a ball off the floor");
     }
-    // The lab may read the record and its texts at any frame, a box open or not.
+  }
+  // The lab reads the record and its texts once an event, as the page's does once a frame, a box
+  // open or not.
+  void ReadLab() const {
     const int rows = korvane_run_rows();
-    Check(rows >= 0 && (*page.run != control::RunState::kRunning || rows >= 1),
+    Check(rows >= 0 && (*Page().run != control::RunState::kRunning || rows >= 1),
           "a run going without its record's row 0");
     korvane_run_numbers(rows > 0 ? rows - 1 : 0, 1);
     for (const char* (*text)() : {korvane_lab_clock, korvane_lab_table}) {

@@ -95,19 +95,26 @@ const char* Give(std::string text) {
 
 // Lines of cells for the page's table (page_exports.h).
 std::string TableText(const korvane::control::BeforeAfterTable& table) {
-  std::string out = table.caption + "\n" + table.residue + "\n";
-  for (std::size_t i = 0; i < table.headers.size(); ++i)
-    out += (i ? "\t" : "") + table.headers[i];
-  out += "\n";
+  std::string out = table.caption;
+  out += '\n';
+  out += table.residue;
+  for (std::size_t i = 0; i < table.headers.size(); ++i) {
+    out += i ? '\t' : '\n';
+    out += table.headers[i];
+  }
   for (const korvane::control::BeforeAfterGroup& group : table.groups) {
-    out += group.name + "\n";
+    out += '\n';
+    out += group.name;
     for (const korvane::control::BeforeAfterRow& row : group.rows) {
+      out += '\n';
       out += row.header;
-      for (const std::string& cell : row.cells)
-        out += "\t" + cell;
-      out += "\n";
+      for (const std::string& cell : row.cells) {
+        out += '\t';
+        out += cell;
+      }
     }
   }
+  out += '\n';
   return out;
 }
 

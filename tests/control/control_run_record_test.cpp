@@ -271,6 +271,7 @@ TEST_F(RunRecord, ARecorderTakesWhatPlayRunGives) {
   }
   EXPECT_EQ(rig.recorder.Tick(), 98);
   EXPECT_EQ(rig.recorder.StartTexts(), control::DesignTexts());
+  EXPECT_EQ(control::RowsCsv(recorded), control::RunCsv(control::DesignTexts(), 100000, &result));
   EXPECT_FALSE(rig.recorder.CutShort());
 }
 

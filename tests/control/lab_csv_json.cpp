@@ -1,7 +1,6 @@
 // Writes RunCsv's bytes for a few runs as JSON, for the page's test of its download
 // (web/test/lab-numbers.test.js), which must give the same bytes: each case's address (the
-// fields' texts the page opens with, the others the design's) and its file, with the design's
-// comma.
+// fields' texts the page opens with, the others the design's, and its language) and its file.
 //   korvane_lab_csv_json > lab-csv.json
 #include <cstdio>
 #include <string>
@@ -19,6 +18,7 @@ using korvane::testing::JsonString;
 struct Case {
   const char* query;
   void (*change)(RunTexts&);
+  const char32_t* separator = U",";
 };
 
 const Case kCases[] = {
@@ -31,14 +31,21 @@ const Case kCases[] = {
        t.x1 = "6";
        t.x2 = "2";
      }},
+    // The point as the decimal separator, and so the comma between the fields.
+    {"?lang=en&v1=0.1&v2=-0.03",
+     [](RunTexts& t) {
+       t.v1 = "0.1";
+       t.v2 = "-0.03";
+     },
+     U"."},
 };
 
 }  // namespace
 
 int main() {
-  korvane::SetDecimalSeparator(U",");
   std::string out = "[";
   for (const Case& c : kCases) {
+    korvane::SetDecimalSeparator(c.separator);
     RunTexts texts = korvane::control::DesignTexts();
     c.change(texts);
     const std::string csv = korvane::control::RunCsv(texts, 100000, nullptr);

@@ -8,7 +8,7 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const { usePage } = require('./fixture');
 const { engine, leaveScreenshot } = require('./harness');
-const { paste, step } = require('./window');
+const { paste, step, snapshot, answerBoxes, settle, PAST_IMPACT } = require('./window');
 
 const ctx = usePage();
 const CSV = JSON.parse(fs.readFileSync(process.env.KORVANE_LAB_CSV, 'utf8'));
@@ -137,6 +137,27 @@ test('the note follows the typing, goes while the run goes and comes back after 
   assert.equal((await lab(page)).note, NOTES[1][1]);
 });
 
+test('the lab reads on while a box waits in the C++, and the window goes on after it', async () => {
+  const page = await ctx.open();
+  const boxes = await answerBoxes(page, { hold: 200 });
+  await paste(page, 'edtX1', 'abc');  // the change handler's box, its stack suspended
+  assert.equal((await snapshot(page)).boxOpen, true);
+  const read = await page.evaluate(() => {
+    for (const name of ['korvane_lab_note', 'korvane_lab_table', 'korvane_lab_clock', 'korvane_lab_csv']) Module['_' + name]();
+    return [Module._korvane_lab_text_size() > 0, window.korvaneLab.stopped()];
+  });
+  assert.deepEqual(read, [true, false]);
+  await frame(page);
+  while ((await snapshot(page)).boxOpen) await settle(page);
+  assert.equal((await boxes()).length, 1);
+  await paste(page, 'edtX1', '1');
+  await page.click('#btnStart');
+  await step(page, 24);
+  const s = await snapshot(page);
+  assert.deepEqual([s.X1, s.X2, s.V1, s.V2], PAST_IMPACT);
+  assert.deepEqual((await lab(page)).rows, DESIGN_TABLE);
+});
+
 // Every file the page gives from now on: its bytes, type and name, the file not saved.
 async function catchDownloads(page) {
   await page.evaluate(() => {
@@ -217,16 +238,19 @@ test('the table, the note and the download are read as what they are', chromiumO
 });
 
 test('what the lab shows, at 1366 × 768 and on an upright phone', async () => {
-  for (const [name, viewport] of [['lab-laptop', { width: 1366, height: 768 }],
-    ['lab-phone', { width: 390, height: 844 }]]) {
-    const page = await ctx.open({ viewport, url: `${ctx.url}?m1=0` });
-    await page.click('#btnStart');
-    await step(page, 30);
-    await page.click('#btnStart');
-    await page.click('#btnReset');
+  // After the design run, its residues the widest numbers; and before a Start with a note.
+  for (const [name, viewport, query, ticks] of [
+    ['lab-laptop', { width: 1366, height: 768 }, '', 98],
+    ['lab-phone', { width: 390, height: 844 }, '', 98],
+    ['lab-phone-note', { width: 390, height: 844 }, '?m1=0', 0]]) {
+    const page = await ctx.open({ viewport, url: ctx.url + query });
+    if (ticks) {
+      await page.click('#btnStart');
+      await step(page, ticks);
+    }
     await lab(page);
     await leaveScreenshot(page, name, { fullPage: true });
-    // The table stays within the page's width, its cells scrolled within their own box.
+    // The table stays within the page's width (a narrower screen scrolls it in its own box).
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
     assert.ok(overflow <= 0, `${name}: the page is ${overflow} px wider than the screen`);
     await page.close();
