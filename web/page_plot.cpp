@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +17,15 @@ namespace {
 
 using namespace korvane::control;
 
+#ifdef __EMSCRIPTEN__
 // clang-format off
 EM_JS(void, js_plot_changed, (), {
   if (Module.korvanePlot) Module.korvanePlot.changed();
 });
 // clang-format on
+#else
+void js_plot_changed() {}  // built natively (the page's fuzz harness): no page to ask
+#endif
 
 constexpr int kAxisNumbers = 10;
 
@@ -68,11 +71,7 @@ class PagePlot final : private RunObserver {
   }
 
   const double* AxisNumbers() const { return axisNumbers_; }
-  const int* Texts() {
-    texts_[0] = static_cast<int>(reinterpret_cast<std::uintptr_t>(text_.data()));
-    texts_[1] = static_cast<int>(text_.size());
-    return texts_;
-  }
+  const std::string& Texts() const { return text_; }
 
  private:
   struct Axes {
@@ -133,7 +132,6 @@ class PagePlot final : private RunObserver {
   double axisNumbers_[3 * kAxisNumbers] = {};
   std::string text_;
   int frame_[5] = {};
-  int texts_[2] = {};
 };
 
 std::unique_ptr<PagePlot> plot;
@@ -158,8 +156,12 @@ EMSCRIPTEN_KEEPALIVE const double* korvane_plot_axes() {
   return plot->AxisNumbers();
 }
 
-EMSCRIPTEN_KEEPALIVE const int* korvane_plot_texts() {
-  return plot->Texts();
+EMSCRIPTEN_KEEPALIVE const char* korvane_plot_texts() {
+  return plot->Texts().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int korvane_plot_texts_size() {
+  return static_cast<int>(plot->Texts().size());
 }
 
 }  // extern "C"

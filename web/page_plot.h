@@ -24,8 +24,9 @@ const int* korvane_plot_frame(int resized);
 // The three axes, time, positions, velocities: for each, ten doubles {low, high, n, graduation
 // 1 ... graduation n}, n at most 7.
 const double* korvane_plot_axes();
-// The texts, one per line: the summary, the titles of the time, position and velocity axes, the
-// impact's mark, the two pictures' names, the legend's two, then the three axes' graduations.
-// Two ints, {address, size in bytes}.
-const int* korvane_plot_texts();
+// The texts, one per line, as UTF-8: the summary, the titles of the time, position and velocity
+// axes, the impact's mark, the two pictures' names, the legend's two, then the three axes'
+// graduations; and their size in bytes. Valid until the next korvane_plot_frame.
+const char* korvane_plot_texts();
+int korvane_plot_texts_size();
 }

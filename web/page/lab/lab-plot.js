@@ -29,7 +29,8 @@
   const ints = (at, n) => new Int32Array(heap(), at, n);
   const doubles = (at, n) => new Float64Array(heap(), at, n);
   function texts() {
-    const [bytes, size] = ints(lab.send('korvane_plot_texts'), 2);
+    const bytes = lab.send('korvane_plot_texts');
+    const size = lab.send('korvane_plot_texts_size');
     return lab.text(new Uint8Array(heap(), bytes, size)).split('\n');
   }
 
