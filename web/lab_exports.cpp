@@ -60,6 +60,7 @@ korvane::control::RunTexts PageLab::FieldTexts() const {
 }
 
 void PageLab::RunStarted(bool resumed) {
+  ++changes_;
   resetSinceStart_ = false;
   if (resumed)
     return;
@@ -68,11 +69,14 @@ void PageLab::RunStarted(bool resumed) {
 }
 
 void PageLab::TickCompleted(bool impact) {
-  if (impact)
-    afterImpact_ = state_;
+  if (!impact)
+    return;
+  ++changes_;
+  afterImpact_ = state_;
 }
 
 void PageLab::RunReset() {
+  ++changes_;
   resetSinceStart_ = true;
 }
 
@@ -162,6 +166,11 @@ EMSCRIPTEN_KEEPALIVE const double* korvane_run_numbers(int from, int count) {
     }
   }
   return block.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int korvane_lab_changes() {
+  const PageLab* lab = PageLab::Current();
+  return lab ? lab->Changes() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int korvane_lab_text_size() {

@@ -30,6 +30,9 @@ int korvane_run_rows();
 // block holds max(0, min(count, korvane_run_rows() - from)) rows.
 const double* korvane_run_numbers(int from, int count);
 
+// A number that changes whenever the table's numbers may (a Start, an impact, a Reset): while the
+// run goes, the table need not be asked again until it changes.
+int korvane_lab_changes();
 // The lab's texts, each as UTF-8: its address, valid until the next call of any export, and its
 // size in bytes, which korvane_lab_text_size() gives right after.
 int korvane_lab_text_size();

@@ -28,6 +28,8 @@ class PageLab final : private korvane::control::RunObserver {
   korvane::control::RunState Run() const { return control_.Run(); }
   // Changes with each new record (a Start that is no resume).
   int Record() const { return record_; }
+  // Changes whenever the table's numbers may: at each Start, impact and Reset.
+  int Changes() const { return changes_; }
   // Reset since the record's last Start: the fields show a start's texts again.
   bool ResetSinceStart() const { return resetSinceStart_; }
   // The state after the last impact applied in this record, if any.
@@ -45,6 +47,7 @@ class PageLab final : private korvane::control::RunObserver {
   const korvane::TBouleState& state_;
   korvane::control::RunRecorder recorder_;  // told of each event before this
   int record_ = 0;
+  int changes_ = 0;
   bool resetSinceStart_ = false;
   std::optional<korvane::TBouleState> afterImpact_;
 };

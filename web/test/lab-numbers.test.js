@@ -57,13 +57,17 @@ const DESIGN_TABLE = [
 const withColumns = (table, columns) => table.map((row, i) => (i === 0 || row.length === 1 ? row
   : row.map((cell, c) => (c > 0 && columns.includes(c) ? NONE : cell))));
 
+// While the run goes the clock is drawn ten times a second: the text it comes to.
+const clockComes = (page, text) => page.waitForFunction(
+  (t) => document.getElementById('labClock').textContent === t, { polling: 'raf' }, text);
+
 test('the clock gives t and the tick as the run goes, and 0 again after Reset', async () => {
   const page = await ctx.open();
   assert.equal((await lab(page)).clock, 't = 0 s — pas 0');
   await page.click('#btnStart');
   assert.equal((await lab(page)).clock, 't = 0 s — pas 0');
   await step(page, 37);
-  assert.equal((await lab(page)).clock, 't = 0,37 s — pas 37');
+  await clockComes(page, 't = 0,37 s — pas 37');
   await page.click('#btnStart');  // Stop
   assert.equal((await lab(page)).clock, 't = 0,37 s — pas 37');
   await page.click('#btnReset');
@@ -71,7 +75,7 @@ test('the clock gives t and the tick as the run goes, and 0 again after Reset', 
   // With the point as the separator the clock writes it too.
   const en = await ctx.open({ url: `${ctx.url}?lang=en&v1=0.1&v2=-0.03` });
   await en.click('#btnStart');
-  await step(en, 98);
+  await step(en, 98);  // the end: Ended, the clock drawn at once
   assert.equal((await lab(en)).clock, 't = 0.98 s — pas 98');
 });
 

@@ -86,12 +86,27 @@
     e.hidden = t === '';
   }
 
-  function update() {
+  // After the user's events everything is asked again; while the run goes, at each frame, the
+  // clock ten times a second, as the eye reads it, and the table only once its numbers changed.
+  const CLOCK_MS = 100;
+  let clockShown = -Infinity;
+  let changes = null;
+  let asked = false;  // by an event since the last frame
+  function update(now) {
     pending = false;
     if (lab.stopped()) return;
-    showText(clock, text('korvane_lab_clock'));
-    showTable();
-    showText(note, text('korvane_lab_note'));
+    const event = asked;
+    asked = false;
+    if (event || now - clockShown >= CLOCK_MS) {
+      showText(clock, text('korvane_lab_clock'));
+      clockShown = now;
+    }
+    const changed = lab.send('korvane_lab_changes');
+    if (event || changed !== changes) {
+      changes = changed;
+      showTable();
+    }
+    if (event) showText(note, text('korvane_lab_note'));
     if (client.dataset.run === 'Running') schedule();
   }
   let pending = false;
@@ -99,6 +114,10 @@
     if (pending) return;
     pending = true;
     requestAnimationFrame(update);
+  }
+  function ask() {
+    asked = true;
+    schedule();
   }
 
   // The data: the run's record as a CSV file, and where its run stopped when it did not end.
@@ -123,9 +142,9 @@
   lab.ready.then(() => {
     // The run's state as the C++ writes it on the window (data-run), and whatever the user does:
     // each asks for the texts once, at the next frame.
-    new MutationObserver(schedule).observe(client, { attributes: true, attributeFilter: ['data-run'] });
-    for (const type of ['click', 'keyup', 'input']) document.addEventListener(type, schedule);
-    window.addEventListener('languagechange', schedule);
-    schedule();
+    new MutationObserver(ask).observe(client, { attributes: true, attributeFilter: ['data-run'] });
+    for (const type of ['click', 'keyup', 'input']) document.addEventListener(type, ask);
+    window.addEventListener('languagechange', ask);
+    ask();
   });
 })();
