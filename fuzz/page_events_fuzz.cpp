@@ -15,6 +15,7 @@
 #include "harness.h"
 #include "page_exports.h"
 #include "page_key_codes.h"
+#include "page_plot.h"
 #include "page_stand_in.h"
 #include "run_state.h"
 #include "utf8.h"
@@ -248,6 +249,12 @@ class EventRun {
     Check(rows >= 0 && (*Page().run != control::RunState::kRunning || rows >= 1),
           "a run going without its record's row 0");
     korvane_run_numbers(rows > 0 ? rows - 1 : 0, 1);
+    // The plot's frame: all the rows, none beyond them.
+    const int* frame = korvane_plot_frame(0);
+    Check(frame[3] == rows && frame[2] >= 0 && frame[2] <= rows, "a plot not on the record's rows");
+    const std::string_view plotted(korvane_plot_texts(),
+                                   static_cast<std::size_t>(korvane_plot_texts_size()));
+    Check(WellFormedUtf8(plotted) == plotted, "a plot text that is not well-formed UTF-8");
     for (const char* (*text)() : {korvane_lab_clock, korvane_lab_table}) {
       const char* at = text();
       const std::string_view given(at, static_cast<std::size_t>(korvane_lab_text_size()));

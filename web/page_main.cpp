@@ -20,6 +20,7 @@
 #include "page_key_codes.h"
 #include "page_lab.h"
 #include "page_parts.h"
+#include "page_plot.h"
 #include "run_control.h"
 #include "shared_run_typing.h"
 #include "utf8.h"
@@ -44,6 +45,7 @@ struct PageWindow : PageControls {
     control.emplace(Parts(), state, trap);
     control->OnRunChange(korvane::web::ShowRunState);
     lab.emplace(*control, korvane::control::RunControls(*this), state);
+    korvane::web::FollowPlot(*control, lab->Recorder());
     client.Resized(korvane::web::ClientWidth(), korvane::web::ClientHeight());
     korvane::web::LabStepFollows(*control);
   }

@@ -16,6 +16,8 @@ const { checkDesignRun } = require('./design_run');
 const { firstFrame } = require('./first_frame');
 const { realRun } = require('./real_run');
 const { pageAlone } = require('./page_alone');
+const { makeWindowOnlySite } = require('./window_only');
+const { longRecord } = require('./long_record');
 const { side, filesOf, isFont, kb } = require('./figures');
 
 const [pairs = 7, seconds = 10, loads = 15] = process.argv.slice(2).map(Number);
@@ -60,7 +62,9 @@ const sides = (figures, key) => Object.fromEntries(Object.entries(figures)
 
 async function main() {
   const referenceDir = makeReferenceSite(siteDir);
-  const servers = { page: await serve(siteDir), plain: await serve(referenceDir) };
+  const windowOnlyDir = makeWindowOnlySite(siteDir);
+  const servers = { page: await serve(siteDir), plain: await serve(referenceDir),
+    windowOnly: await serve(windowOnlyDir) };
   const urls = { page: servers.page.url, 'plain page': servers.plain.url };
   // A real run also on the plain page moving its pictures by left and top, as the page did when
   // its targets were set.
@@ -109,13 +113,31 @@ async function main() {
     side('renderer RSS after the run', pick('rss'), 'kB', 0);
     side('renderer private memory after the run', pick('private'), 'kB', 0);
 
+    // The lab's cost: the page against itself without the lab, in a screen tall enough to show
+    // the window, the lab's table and its plot at once.
+    const shown = { width: 1366, height: 1300 };
+    console.log(`== the lab: a real run of ${seconds} s on the page and on the page without the lab, ` +
+      `${shown.width} x ${shown.height}, each in a fresh profile (${pairs} rounds)`);
+    const labRuns = await interleaved(pairs, (url) => realRun(browser, url, seconds, shown),
+      { page: urls.page, 'page without the lab': servers.windowOnly.url });
+    const lab = (key) => sides(labRuns, key);
+    side('renderer CPU (/proc, all its threads)', lab('rendererCpu'), 's', 3);
+    side('CPU of all Chromium processes', lab('allCpu'), 's', 3);
+    side('ticks delivered', lab('ticksPerSecond'), '/s');
+    side('plot drawn', lab('plotDrawsPerSecond'), '/s');
+    side('renderer main thread busy (TaskDuration)', lab('task'), 's', 3);
+    side('renderer main thread in script', lab('script'), 's', 3);
+    await longRecord(browser, urls.page);
+
     console.log('== the page alone');
     await pageAlone(browser, urls.page, 9);
   } finally {
     await close();
     await servers.page.close();
     await servers.plain.close();
+    await servers.windowOnly.close();
     fs.rmSync(referenceDir, { recursive: true, force: true });
+    fs.rmSync(windowOnlyDir, { recursive: true, force: true });
   }
 }
 

@@ -16,13 +16,16 @@ async function mainThread(cdp) {
   return Object.fromEntries(metrics.map((m) => [m.name, m.value]));
 }
 
-async function realRun(browser, url, seconds) {
+// viewport: the page's size on the screen; the lab's figures take one that shows it whole.
+async function realRun(browser, url, seconds, viewport = { width: 900, height: 500 }) {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
-    await page.setViewport({ width: 900, height: 500 });
+    await page.setViewport(viewport);
     await page.goto(url, { waitUntil: 'load' });
     await page.evaluate(() => window.korvane.ready);
+    const plotDraws = () => page.evaluate(() => (window.korvanePlot ? window.korvanePlot.draws() : 0));
+    const drawsBefore = await plotDraws();
     // The installable page's worker downloads its files after the load: not part of a run.
     await page.evaluate(() => navigator.serviceWorker.getRegistration()
       .then((r) => r && navigator.serviceWorker.ready));
@@ -56,6 +59,7 @@ async function realRun(browser, url, seconds) {
     return {
       rendererCpu: cpu.rendererCpu, allCpu: cpu.total,
       ticksPerSecond: run.ticks / run.seconds,
+      plotDrawsPerSecond: (await plotDraws() - drawsBefore) / run.seconds,
       task: busy('TaskDuration'), script: busy('ScriptDuration'), layout: busy('LayoutDuration'),
       style: busy('RecalcStyleDuration'),
       heapUsed: heap.JSHeapUsedSize / 1024, heapTotal: heap.JSHeapTotalSize / 1024,

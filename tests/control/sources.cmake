@@ -17,6 +17,7 @@ set(korvane_control_test_sources
   ${korvane_control_tests_dir}/control_lab_numbers_test.cpp
   ${korvane_control_tests_dir}/control_shared_run_test.cpp
   ${korvane_control_tests_dir}/control_window_parts_test.cpp
+  ${korvane_control_tests_dir}/control_plot_test.cpp
   ${korvane_control_tests_dir}/control_one_tick_test.cpp
   ${korvane_control_tests_dir}/control_run_record_test.cpp
   ${korvane_control_tests_dir}/control_lab_rules_test.cpp

@@ -14,7 +14,10 @@ const { usePage } = require('./fixture');
 const { engine, launch, openWindow, leaveScreenshot } = require('./harness');
 const { snapshot, step, resizeClient } = require('./window');
 
-const ctx = usePage();
+// Firefox draws its scroll bars over the page, as a phone's browser does: a page taller than
+// the screen (the lab below the window) keeps the screen's whole width.
+const OVERLAY_SCROLLBARS = engine === 'firefox' ? { 'ui.useOverlayScrollbars': 1 } : {};
+const ctx = usePage({}, { prefs: OVERLAY_SCROLLBARS });
 const DESIGN_WIDTH = 719;
 
 // turn: the screen that is told that turning it shows the window at full size.
@@ -115,7 +118,8 @@ test('only an upright phone showing the window scaled down is told to turn it, b
     // is a finger (coarse) unless a mouse.
     const finger = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
     const own = engine === 'firefox'
-      ? await launch({ screen: device, prefs: device.mouse ? {} : finger }) : null;
+      ? await launch({ screen: device, prefs: { ...OVERLAY_SCROLLBARS, ...(device.mouse ? {} : finger) } })
+      : null;
     const page = await openWindow(own ? own.browser : ctx.browser, ctx.url,
       { viewport: { ...device, hasTouch: !device.mouse } });
     try {

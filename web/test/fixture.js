@@ -4,12 +4,13 @@
 const { before, after, afterEach } = require('node:test');
 const { serve, launch, openWindow } = require('./harness');
 
-function usePage(options = {}) {
+// options: each page's (openWindow's); launchOptions: the browser's (launch's).
+function usePage(options = {}, launchOptions = {}) {
   const ctx = {};
   let server, browser;
   before(async () => {
     server = await serve();
-    browser = await launch();
+    browser = await launch(launchOptions);
     ctx.url = server.url;
     ctx.browser = browser.browser;
   });

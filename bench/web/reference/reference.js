@@ -78,9 +78,11 @@
     if (!on && document.activeElement === button) client.focus();
     button.disabled = !on;
   }
+  // The run's state is written as the page's C++ writes it (data-run), for the tests' snapshot.
   const caption = (running) => {
     start.dataset.caption = running ? '&Stop' : '&Start';
     start.innerHTML = running ? '<u>S</u>top' : '<u>S</u>tart';
+    client.dataset.run = running ? 'Running' : start.disabled ? 'Ended' : 'Paused';
   };
 
   let s = null;  // the run: positions, velocities, masses, and the values of its start
