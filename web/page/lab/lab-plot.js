@@ -115,7 +115,8 @@
     plot.lastImpactColumn = -Infinity;
   }
 
-  // The impacts first, under the curves, each a line labelled once where it has room.
+  // The impacts over the curves, which jump across them where the velocities change: each a line
+  // labelled once where it has room. Drawn with the rows that bring them, after their segments.
   function drawImpacts(plot, rows, count, mark, ratio) {
     const { context: c, area } = plot;
     for (let r = 0; r < count; r++) {
@@ -232,8 +233,8 @@
       const c = plot.context;
       if (whole) drawAxes(plot, titles[i], timeTitle, ratio);
       c.font = `${Math.round(12 * ratio)}px "Korvane Sans", sans-serif`;
-      drawImpacts(plot, rows, count - from, mark, ratio);
       drawSeries(plot, rows, count - from, ratio);
+      drawImpacts(plot, rows, count - from, mark, ratio);
     });
   }
 
