@@ -61,9 +61,30 @@ const withColumns = (table, columns) => table.map((row, i) => (i === 0 || row.le
 const clockComes = (page, text) => page.waitForFunction(
   (t) => document.getElementById('labClock').textContent === t, { polling: 'raf' }, text);
 
+// The clock's text fits the box it is painted in (which clips it): the width of its text as it
+// stands, and of its longest, a tick count of six digits past a thousand seconds, each measured
+// on one line in the clock's font.
+const clockRoom = (page) => page.evaluate(() => {
+  const clock = document.getElementById('labClock');
+  const width = (text) => {
+    const probe = document.createElement('span');
+    probe.style.font = getComputedStyle(clock).font;
+    probe.style.cssText += 'position: absolute; white-space: nowrap; width: max-content;';
+    probe.textContent = text;
+    document.body.append(probe);
+    const w = probe.getBoundingClientRect().width;
+    probe.remove();
+    return w;
+  };
+  return { box: clock.getBoundingClientRect().width, shown: width(clock.textContent),
+    longest: width('t = 1000,37 s — pas 100037') };
+});
+
 test('the clock gives t and the tick as the run goes, and 0 again after Reset', async () => {
   const page = await ctx.open();
   assert.equal((await lab(page)).clock, 't = 0 s — pas 0');
+  const room = await clockRoom(page);
+  assert.ok(room.shown > 0 && room.box >= room.longest, `the clock's box ${JSON.stringify(room)}`);
   await page.click('#btnStart');
   assert.equal((await lab(page)).clock, 't = 0 s — pas 0');
   await step(page, 37);
