@@ -48,7 +48,7 @@ TEST_F(Announcements, BallsTouchingForTheWholeRunAreToldOneImpact) {
   rig.edtX2.Paste("2");
   rig.btnStart.Click();
   rig.tmBoule.Elapse(1000);
-  ASSERT_EQ(rig.Run(), RunState::Ended);
+  ASSERT_EQ(rig.Run(), RunState::kEnded);
   EXPECT_EQ(rig.announcer.texts,
             (Texts{"Simulation lancée.", "Choc : V1 = -0,06 m/s, V2 = 0,07 m/s.",
                    "Simulation terminée : X1 = 11,1199999999999 m, X2 = 7,12 m."}));

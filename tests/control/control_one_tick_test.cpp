@@ -151,10 +151,10 @@ TEST_P(OneTickAsTheTimer, GivesTheTimersNextTick) {
 }
 
 const StepCase kStepCases[] = {
-    {"AnOrdinaryTick", 10, "8", RunState::Paused, 0},
-    {"TheImpact", 23, "8", RunState::Paused, 0},
-    {"TheEnd", 97, "8", RunState::Ended, 0},
-    {"ADivisionByZero", 23, "0", RunState::Paused, 1},
+    {"AnOrdinaryTick", 10, "8", RunState::kPaused, 0},
+    {"TheImpact", 23, "8", RunState::kPaused, 0},
+    {"TheEnd", 97, "8", RunState::kEnded, 0},
+    {"ADivisionByZero", 23, "0", RunState::kPaused, 1},
 };
 INSTANTIATE_TEST_SUITE_P(RunControl, OneTickAsTheTimer, ::testing::ValuesIn(kStepCases),
                          CaseName());
@@ -163,7 +163,7 @@ TEST_F(OneTick, EndsTheRunAsTheTimerDoes) {
   ControlRig rig;
   PausedAfter(rig, 97);
   rig.control.OneTick();
-  EXPECT_EQ(rig.Run(), RunState::Ended);
+  EXPECT_EQ(rig.Run(), RunState::kEnded);
   EXPECT_FALSE(rig.btnStart.Enabled());
   EXPECT_TRUE(rig.btnReset.Enabled());
   EXPECT_EQ(rig.announcer.texts.back(),
@@ -206,7 +206,7 @@ TEST_F(OneTick, ABoxPausesNoFurther) {
   rig.control.OneTick();
   rig.control.OneTick();
   EXPECT_EQ(rig.box.texts, std::vector<std::string>(2, "Floating point division by zero."));
-  EXPECT_EQ(rig.Run(), RunState::Paused);
+  EXPECT_EQ(rig.Run(), RunState::kPaused);
   EXPECT_TRUE(rig.control.CanTickOnce());
   rig.edtM2.Paste("8");  // mended: a Start reads it, a single step does not
   rig.control.OneTick();

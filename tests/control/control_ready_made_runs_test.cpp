@@ -17,7 +17,7 @@ namespace korvane::testing {
 namespace {
 
 struct Played {
-  RunState run = RunState::Idle;
+  RunState run = RunState::kIdle;
   int ticks = 0;
   int impacts = 0;
   std::vector<std::string> boxes;
@@ -62,7 +62,7 @@ TEST_P(ReadyMadeRuns, PlayToTheirEndWithAnImpact) {
        {std::pair{control::kWindow.outerWidth, control::kWindow.outerHeight},
         std::pair{711, 234}}) {
     const Played played = Play(made, width, height);
-    EXPECT_EQ(played.run, RunState::Ended) << made.name << " at " << width << " columns";
+    EXPECT_EQ(played.run, RunState::kEnded) << made.name << " at " << width << " columns";
     EXPECT_GE(played.impacts, 1) << made.name;
     EXPECT_EQ(played.boxes, std::vector<std::string>()) << made.name;
   }

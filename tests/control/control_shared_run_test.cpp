@@ -142,7 +142,7 @@ TEST_P(LinkTexts, ComeAsTypedIntoTheOpenedWindow) {
   EXPECT_EQ(behind, GetParam().boxes);
   EXPECT_EQ(rig.imgB1.Left(), GetParam().column1);
   EXPECT_EQ(rig.imgB2.Left(), GetParam().column2);
-  EXPECT_EQ(rig.Run(), RunState::Idle);
+  EXPECT_EQ(rig.Run(), RunState::kIdle);
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedRun, LinkTexts, ::testing::ValuesIn(kLinks), CaseName());

@@ -32,7 +32,7 @@ TEST_F(ControlTrap, TicksThatFallDueWhileABoxIsOpenAreDropped) {
   rig.edtX2.Paste("abc");
   EXPECT_EQ(during, "1,1");
   EXPECT_EQ(rig.box.mostOpenAtOnce, 1);
-  EXPECT_EQ(rig.Run(), RunState::Running);  // the timer stays on
+  EXPECT_EQ(rig.Run(), RunState::kRunning);  // the timer stays on
   rig.box.whileOpen = nullptr;
   rig.edtX2.Paste("4,97");
   rig.tmBoule.Elapse();
@@ -72,7 +72,7 @@ TEST_F(ControlTrap, FailedStartRestoresTheStateTheButtonsAndTheTimer) {
     r.Field(field.name).Paste("1E400");  // reads, but does not fit a double
     r.btnStart.Click();
     EXPECT_EQ(r.box.texts.back(), "Floating point overflow.");
-    EXPECT_EQ(r.Run(), RunState::Paused);
+    EXPECT_EQ(r.Run(), RunState::kPaused);
     EXPECT_EQ(std::memcmp(&before, &r.state, sizeof before), 0);
   }
 }
@@ -81,7 +81,7 @@ TEST_F(ControlTrap, FailedFirstStartStaysIdleWithTheStateAllZero) {
   rig.edtM1.Paste("");
   rig.btnStart.Click();
   EXPECT_EQ(rig.box.texts, std::vector<std::string>{"'' is not a valid floating point value."});
-  EXPECT_EQ(rig.Run(), RunState::Idle);
+  EXPECT_EQ(rig.Run(), RunState::kIdle);
   EXPECT_EQ(std::memcmp(&rig.state, &kZero, sizeof kZero), 0);
 }
 

@@ -60,7 +60,7 @@ std::span<const Scenario> Scenarios();
 struct Shown {
   std::string x1, x2, v1, v2, m1, m2;
   int column1 = 0, column2 = 0, top1 = 0, top2 = 0, clientHeight = 0;
-  RunState run = RunState::Other;
+  RunState run = RunState::kOther;
   std::vector<std::string> boxes, captions;
   int mostOpenAtOnce = 0;
 };

@@ -87,7 +87,7 @@ std::string MonkeyTest::Situation() const {
 }
 
 const char* MonkeyTest::BrokenWindowRule() const {
-  if (State() == RunState::Other)
+  if (State() == RunState::kOther)
     return "a run state outside idle, running, paused and ended";
   if (w->tmBoule->isActive() != (w->btnStart->text() == QLatin1String("&Stop")))
     return "the timer on without the Stop caption, or off with it";

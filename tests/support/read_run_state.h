@@ -7,22 +7,22 @@
 
 namespace korvane::testing {
 
-enum class RunState { Idle, Running, Paused, Ended, Other };
+enum class RunState { kIdle, kRunning, kPaused, kEnded, kOther };
 
 inline RunState ReadRunState(control::RunState run, const control::RunLook& shown) {
   if (control::LookOf(run) != shown)
-    return RunState::Other;
+    return RunState::kOther;
   switch (run) {
     case control::RunState::kIdle:
-      return RunState::Idle;
+      return RunState::kIdle;
     case control::RunState::kRunning:
-      return RunState::Running;
+      return RunState::kRunning;
     case control::RunState::kPaused:
-      return RunState::Paused;
+      return RunState::kPaused;
     case control::RunState::kEnded:
-      return RunState::Ended;
+      return RunState::kEnded;
   }
-  return RunState::Other;
+  return RunState::kOther;
 }
 
 }  // namespace korvane::testing

@@ -40,12 +40,12 @@ TEST_F(RunControl, MinimisingDoesNotPauseTheRun) {
   // The real timer goes on ticking while the window is minimised (a busy machine may deliver
   // several ticks between two looks, so any change counts).
   EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) != "1"; }, 10000));
-  EXPECT_EQ(State(), RunState::Running);
+  EXPECT_EQ(State(), RunState::kRunning);
   w->showNormal();
   QApplication::processEvents();
   EXPECT_FALSE(w->isMinimized());
   EXPECT_EQ(w->size(), before);
-  EXPECT_EQ(State(), RunState::Running);
+  EXPECT_EQ(State(), RunState::kRunning);
 }
 
 TEST_F(RunControl, EndWithTheFocusOnStartLeavesItOnTheWindowWhereRResets) {
@@ -53,12 +53,12 @@ TEST_F(RunControl, EndWithTheFocusOnStartLeavesItOnTheWindowWhereRResets) {
   Paste(w->edtX2, "20");
   w->btnStart->setFocus();
   QTest::keyClick(w->btnStart, Qt::Key_Space);
-  ASSERT_EQ(State(), RunState::Running);
+  ASSERT_EQ(State(), RunState::kRunning);
   Tick();
-  ASSERT_EQ(State(), RunState::Ended);
+  ASSERT_EQ(State(), RunState::kEnded);
   EXPECT_EQ(QApplication::focusWidget(), w.get());
   QTest::keyClick(w.get(), Qt::Key_R);
-  EXPECT_EQ(State(), RunState::Paused);
+  EXPECT_EQ(State(), RunState::kPaused);
   EXPECT_EQ(Text(w->edtX1), "-5");
 }
 
@@ -67,7 +67,7 @@ TEST_F(RunControl, TheRealTimerDrivesTheRun) {
   // Five ticks or more: a busy machine may deliver two between looks, so no exact text is awaited.
   EXPECT_TRUE(QTest::qWaitFor([&] { return w->State.X1 >= 1.45; }, 10000));
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_EQ(State(), RunState::Paused);
+  EXPECT_EQ(State(), RunState::kPaused);
   const std::string paused = Text(w->edtX1);
   QTest::qWait(50);
   EXPECT_EQ(Text(w->edtX1), paused);  // no tick after the pause

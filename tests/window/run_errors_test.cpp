@@ -43,7 +43,7 @@ TEST_F(RunErrors, NoTickRunsWhileABoxIsOpen) {
   EXPECT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(during, "1,2");
   EXPECT_EQ(boxes.mostOpenAtOnce, 1);
-  EXPECT_EQ(State(), RunState::Running);  // the timer stays on
+  EXPECT_EQ(State(), RunState::kRunning);  // the timer stays on
   EXPECT_TRUE(QTest::qWaitFor([&] { return Text(w->edtX1) != "1,2"; }, 5000));  // ticks resume
 }
 
@@ -55,7 +55,7 @@ TEST_F(RunErrors, ErrorOnEveryTouchingTickGivesOneBoxThenAPause) {
   Paste(w->edtM2, "0");
   boxes.whileOpen = [] { QTest::qWait(40); };  // a slow user: several periods pass
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return State() == RunState::Paused; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return State() == RunState::kPaused; }, 5000));
   QTest::qWait(50);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Floating point division by zero."});
   EXPECT_EQ(boxes.mostOpenAtOnce, 1);

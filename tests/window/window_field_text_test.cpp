@@ -61,7 +61,7 @@ TEST_F(WindowFieldText, LongPositionsWrittenByTicksShowTheirFirstCharacters) {
     ASSERT_TRUE(Overflows(field));
     EXPECT_TRUE(ShowsFromTheStart(field, QString::fromUtf8(row.prefix)));
   }
-  EXPECT_EQ(State(), RunState::Ended);
+  EXPECT_EQ(State(), RunState::kEnded);
 }
 
 TEST_F(WindowFieldText, ResetShowsTheStartOfTheTextsItWrites) {

@@ -48,7 +48,7 @@ TEST_F(WindowKeyboard, NoButtonIsTheDefault) {
 TEST_F(WindowKeyboard, EveryModifierWithTheKeysThatClickOrMove) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  ASSERT_EQ(State(), RunState::Paused);
+  ASSERT_EQ(State(), RunState::kPaused);
   QSignalSpy start(w->btnStart, &QPushButton::clicked);
   QSignalSpy reset(w->btnReset, &QPushButton::clicked);
   const std::vector<QWidget*> order = {w->edtX1, w->edtM1, w->edtV1,    w->edtX2,
@@ -108,10 +108,10 @@ TEST_F(WindowKeyboard, EveryModifierWithTheKeysThatClickOrMove) {
                           "', focus on " +
                           (focusNow ? focusNow->objectName().toStdString() : "nothing"));
         // Back to the paused run with the field's text as it was.
-        if (State() == RunState::Running)
+        if (State() == RunState::kRunning)
           w->btnStart->click();
         Paste(w->edtM2, "8");
-        ASSERT_EQ(State(), RunState::Paused);
+        ASSERT_EQ(State(), RunState::kPaused);
       }
     }
   }

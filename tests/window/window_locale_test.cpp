@@ -88,7 +88,7 @@ TEST_P(OpenedWithoutANumericLocale, FirstStartRunsTheDesignRun) {
   EXPECT_EQ(Text(w->edtV1), "-0,06");
   EXPECT_EQ(Text(w->edtV2), "0,07");
   Tick(98 - 24);
-  EXPECT_EQ(State(), RunState::Ended);
+  EXPECT_EQ(State(), RunState::kEnded);
   EXPECT_EQ(Text(w->edtX1), "-1,04");
   EXPECT_EQ(Text(w->edtX2), "9,46000000000002");
   EXPECT_TRUE(boxes.boxes.empty());
@@ -114,7 +114,7 @@ TEST_F(WindowLocale, ThemeChangeReadsTheSeparatorAgainToo) {
 TEST_F(WindowLocale, CommaLocaleReadsTheDesignTexts) {
   EXPECT_EQ(DecimalSeparator(), U',');
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
-  EXPECT_EQ(State(), RunState::Running);
+  EXPECT_EQ(State(), RunState::kRunning);
   EXPECT_EQ(w->State.V2, -0.03);
 }
 
@@ -124,7 +124,7 @@ TEST_F(WindowLocale, PointLocaleCannotReadTheVelocityTexts) {
   EXPECT_EQ(DecimalSeparator(), U'.');
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"'0,1' is not a valid floating point value."});
-  EXPECT_EQ(State(), RunState::Idle);
+  EXPECT_EQ(State(), RunState::kIdle);
   Paste(w->edtV1, "0.1");
   Paste(w->edtV2, "-0.03");
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
@@ -244,7 +244,7 @@ TEST_F(WindowLocaleInstalled, DigitSeparatorIsTakenAsThePoint) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   Tick();
   EXPECT_EQ(Text(w->edtX1), "1.1");
-  EXPECT_EQ(State(), RunState::Running);
+  EXPECT_EQ(State(), RunState::kRunning);
 }
 
 // A separator of two bytes: the fields are read and written with it through a whole run and its
@@ -258,7 +258,7 @@ TEST_F(WindowLocaleInstalled, TwoByteSeparatorCarriesTheDesignRun) {
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
   EXPECT_EQ(boxes.Texts(),
             std::vector<std::string>{"'0\u066B1\u066B' is not a valid floating point value."});
-  EXPECT_EQ(State(), RunState::Idle);
+  EXPECT_EQ(State(), RunState::kIdle);
   Paste(w->edtV1, "0\u066B1");
   Paste(w->edtV2, "-0\u066B03");
   QTest::mouseClick(w->btnStart, Qt::LeftButton);
@@ -269,7 +269,7 @@ TEST_F(WindowLocaleInstalled, TwoByteSeparatorCarriesTheDesignRun) {
   EXPECT_EQ(Text(w->edtV1), "-0\u066B06");
   EXPECT_EQ(Text(w->edtV2), "0\u066B07");
   Tick(98 - 24);
-  EXPECT_EQ(State(), RunState::Ended);
+  EXPECT_EQ(State(), RunState::kEnded);
   EXPECT_EQ(Text(w->edtX1), "-1\u066B04");
   EXPECT_EQ(Text(w->edtX2), "9\u066B46000000000002");
   QTest::mouseClick(w->btnReset, Qt::LeftButton);

@@ -85,7 +85,7 @@ TEST_P(WindowHeadlessRuns, ShowEachRowTickForTick) {
   }
   switch (result.outcome) {
     case control::RunOutcome::kEnded:
-      EXPECT_EQ(State(), RunState::Ended);
+      EXPECT_EQ(State(), RunState::kEnded);
       EXPECT_TRUE(boxes.boxes.empty());
       break;
     case control::RunOutcome::kFailed:
@@ -93,7 +93,7 @@ TEST_P(WindowHeadlessRuns, ShowEachRowTickForTick) {
         window.Tick(1);  // the tick that shows the box
       ASSERT_FALSE(boxes.boxes.empty());
       EXPECT_EQ(boxes.Texts().front(), result.message);
-      EXPECT_NE(State(), RunState::Running);
+      EXPECT_NE(State(), RunState::kRunning);
       break;
     case control::RunOutcome::kCutShort:
       ADD_FAILURE() << "none of these runs goes on for ever";
@@ -152,14 +152,14 @@ TEST_P(WindowRecordedScenarios, ShowEachRowTheRecorderTakes) {
     Take(fake, step);
     ExpectShowsNewRow(recorder);
   }
-  for (int i = 0; i < 1500 && State() == RunState::Running; ++i) {
+  for (int i = 0; i < 1500 && State() == RunState::kRunning; ++i) {
     window.Tick(1);
     fake.Tick(1);
     ExpectShowsNewRow(recorder);
   }
   EXPECT_EQ(TextsOf(*w),
             fake.Show().x1 + " " + fake.Show().x2 + " " + fake.Show().v1 + " " + fake.Show().v2);
-  if (GetParam().boxes.empty() && GetParam().run != RunState::Idle) {
+  if (GetParam().boxes.empty() && GetParam().run != RunState::kIdle) {
     EXPECT_GT(rowsShown, 0);
   }
 }
