@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,6 +276,20 @@ TEST_F(RunRecord, ARecorderTakesWhatPlayRunGives) {
   EXPECT_EQ(control::RowsCsv(recorded), control::RunCsv(control::DesignTexts(), 100000, &result));
   EXPECT_FALSE(rig.recorder.CutShort());
 }
+
+#ifdef KORVANE_DESIGN_RUN_CSV
+// The page's download and the command line write one file: the design run's, as the command
+// line's test expects it byte for byte (tests/command_line/design_run.csv).
+TEST_F(RunRecord, TheDownloadIsTheCommandLinesFile) {
+  std::ifstream file(KORVANE_DESIGN_RUN_CSV, std::ios::binary);
+  ASSERT_TRUE(file) << KORVANE_DESIGN_RUN_CSV;
+  std::ostringstream expected;
+  expected << file.rdbuf();
+  control::HeadlessResult result;
+  EXPECT_EQ(control::RunCsv(control::DesignTexts(), 100000, &result), expected.str());
+  EXPECT_EQ(result.outcome, control::RunOutcome::kEnded);
+}
+#endif
 
 TEST_F(RunRecord, AResumeGoesOnAndAResetBeginsAgain) {
   RecordedRig rig;
