@@ -6,6 +6,7 @@
 # error (a crash would show as a status that is no number).
 #   cmake -DPROGRAM=<korvane> -DVERSION=<x.y.z> -DWORK=<scratch dir> -P check_command_line.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/command_cases.cmake")
 
 # Qt's offscreen platform warns when XDG_RUNTIME_DIR is unset; a folder of its own keeps
 # standard error down to the program's own words.
@@ -75,37 +76,7 @@ set(cases
   "a plugin that is not installed|QT_QPA_PLATFORM=nosuchplatform||1||${no_plugin_pattern}"
 )
 
-set(failures 0)
-foreach(case IN LISTS cases)
-  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${case}")
-  set(name "${CMAKE_MATCH_1}")
-  separate_arguments(env UNIX_COMMAND "${CMAKE_MATCH_2}")
-  separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_3}")
-  set(want_status "${CMAKE_MATCH_4}")
-  set(want_out "${CMAKE_MATCH_5}")
-  set(want_err "${CMAKE_MATCH_6}")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${clean_env} ${env} "${PROGRAM}" ${arguments}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-  set(problems "")
-  if(NOT status STREQUAL want_status)
-    string(APPEND problems " status '${status}', expected ${want_status};")
-  endif()
-  foreach(stream out err)
-    set(pattern "${want_${stream}}")
-    if(pattern STREQUAL "" AND NOT ${stream} STREQUAL "")
-      string(APPEND problems " std${stream} not empty;")
-    elseif(NOT pattern STREQUAL "" AND NOT ${stream} MATCHES "${pattern}")
-      string(APPEND problems " std${stream} does not match '${pattern}';")
-    endif()
-  endforeach()
-  if(problems)
-    math(EXPR failures "${failures} + 1")
-    message("FAILED ${name}:${problems}\n  stdout: ${out}\n  stderr: ${err}")
-  else()
-    message("ok ${name}")
-  endif()
-endforeach()
+korvane_check_cases("${PROGRAM}" 20 ${cases})
 # Qt's warnings while the application object is built are held back (were the display not to
 # open, they would become that one line); once it is built they must reach standard error, ahead
 # of anything the window makes Qt say. The program runs until it is stopped: here once Qt,

@@ -6,6 +6,7 @@
 # Every case runs with no window system at all, and no locale variable but its own.
 #   cmake -DPROGRAM=<korvane> -DEXPECTED=<design_run.csv> -DWORK=<scratch dir> -P check_csv.cmake
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/command_cases.cmake")
 
 # glibc's newlocale never frees the search path it builds from LOCPATH, which only these cases
 # set: in the sanitizer build, LeakSanitizer is told so (other builds ignore the variable).
@@ -112,51 +113,8 @@ set(cases
   "--csv given twice||--csv --csv|2||^korvane: option '--csv' given twice ${help}"
 )
 
-set(failures 0)
-function(report name problems out err)
-  if(problems)
-    math(EXPR n "${failures} + 1")
-    set(failures ${n} PARENT_SCOPE)
-    string(SUBSTRING "${out}" 0 400 out)
-    message("FAILED ${name}:${problems}\n  stdout: ${out}\n  stderr: ${err}")
-  else()
-    message("ok ${name}")
-  endif()
-endfunction()
 
-foreach(case IN LISTS cases)
-  string(REGEX MATCH "^([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|(.*)$" _ "${case}")
-  set(name "${CMAKE_MATCH_1}")
-  separate_arguments(env UNIX_COMMAND "${CMAKE_MATCH_2}")
-  separate_arguments(arguments UNIX_COMMAND "${CMAKE_MATCH_3}")
-  set(want_status "${CMAKE_MATCH_4}")
-  set(want_out "${CMAKE_MATCH_5}")
-  set(want_err "${CMAKE_MATCH_6}")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ${clean_env} ${env} "${PROGRAM}" ${arguments}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  set(problems "")
-  if(NOT status STREQUAL want_status)
-    string(APPEND problems " status '${status}', expected ${want_status};")
-  endif()
-  if(want_out MATCHES "^=(.*)")
-    if(NOT out STREQUAL "${${CMAKE_MATCH_1}}")
-      string(APPEND problems " stdout is not ${CMAKE_MATCH_1};")
-    endif()
-  elseif(want_out MATCHES "^~(.*)")
-    if(NOT out MATCHES "${${CMAKE_MATCH_1}}")
-      string(APPEND problems " stdout does not match ${CMAKE_MATCH_1};")
-    endif()
-  elseif(NOT out STREQUAL "")
-    string(APPEND problems " stdout not empty;")
-  endif()
-  if(want_err STREQUAL "" AND NOT err STREQUAL "")
-    string(APPEND problems " stderr not empty;")
-  elseif(NOT want_err STREQUAL "" AND NOT err MATCHES "${want_err}")
-    string(APPEND problems " stderr does not match '${want_err}';")
-  endif()
-  report("${name}" "${problems}" "${out}" "${err}")
-endforeach()
+korvane_check_cases("${PROGRAM}" 60 ${cases})
 
 # A reader that stops reading (`korvane --csv | head -1`): the program ends at its next write,
 # without a word; killed by SIGPIPE as other tools are, or, where SIGPIPE is ignored, with
