@@ -39,6 +39,10 @@ struct PageWindow : PageControls {
   explicit PageWindow(const char* programName)
       : PageControls(korvane::control::kFromDesign),
         trap(box, korvane::control::TitleFromProgramPath(programName)) {}
+  PageWindow(const PageWindow&) = delete;
+  PageWindow& operator=(const PageWindow&) = delete;
+  // The plot follows this window's run control and record: it lets go of them first.
+  ~PageWindow() { korvane::web::StopFollowingPlot(); }
 
   // Connects the handlers and runs FormCreate, then shows the window at the page's size.
   void Open() {

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,14 +133,23 @@ class PagePlot final : private RunObserver {
   int frame_[5] = {};
 };
 
-std::unique_ptr<PagePlot> plot;
+// Owned here, but with no destructor of its own at exit, whose order against the window's (in
+// another file) is not defined: the window lets go of it (StopFollowingPlot) while it still
+// lives.
+constinit PagePlot* plot = nullptr;
 
 }  // namespace
 
 namespace korvane::web {
 
 void FollowPlot(RunControl& control, const RunRecorder& recorder) {
-  plot = std::make_unique<PagePlot>(control, recorder);
+  StopFollowingPlot();  // leaves the control it followed first
+  plot = new PagePlot(control, recorder);
+}
+
+void StopFollowingPlot() {
+  delete plot;
+  plot = nullptr;
 }
 
 }  // namespace korvane::web

@@ -8,9 +8,11 @@
 
 namespace korvane::web {
 
-// From now on the plot follows this run control and its record, which outlive the page.
+// From now on the plot follows this run control and its record, until StopFollowingPlot, which
+// their window calls before it goes (a new window may be opened, in the page's fuzz harness).
 void FollowPlot(korvane::control::RunControl& control,
                 const korvane::control::RunRecorder& recorder);
+void StopFollowingPlot();
 
 }  // namespace korvane::web
 
