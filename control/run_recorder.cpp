@@ -4,20 +4,17 @@
 
 namespace korvane::control {
 
+RunTexts ShownTexts(const RunControls& fields) {
+  return {fields.edtX1.Text(), fields.edtM1.Text(), fields.edtV1.Text(),
+          fields.edtX2.Text(), fields.edtM2.Text(), fields.edtV2.Text()};
+}
+
 RunRecorder::RunRecorder(RunControl& control, const RunControls& fields, const TBouleState& state)
     : RunRecorder(control, fields, state, nullptr) {}
 
 RunRecorder::RunRecorder(RunControl& control, const RunControls& fields, const TBouleState& state,
                          std::function<void(const RunRow&)> each)
-    : control_(control),
-      x1_(fields.edtX1),
-      m1_(fields.edtM1),
-      v1_(fields.edtV1),
-      x2_(fields.edtX2),
-      m2_(fields.edtM2),
-      v2_(fields.edtV2),
-      state_(state),
-      each_(std::move(each)) {
+    : control_(control), fields_(fields), state_(state), each_(std::move(each)) {
   control_.AddObserver(*this);
 }
 
@@ -27,10 +24,10 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::ReadRow(RunRow& row, bool impact) const {
   row.tick = tick_;
-  x1_.CopyTextTo(row.x1);
-  x2_.CopyTextTo(row.x2);
-  v1_.CopyTextTo(row.v1);
-  v2_.CopyTextTo(row.v2);
+  fields_.edtX1.CopyTextTo(row.x1);
+  fields_.edtX2.CopyTextTo(row.x2);
+  fields_.edtV1.CopyTextTo(row.v1);
+  fields_.edtV2.CopyTextTo(row.v2);
   row.impact = impact;
   row.state = state_;
 }
@@ -53,7 +50,7 @@ void RunRecorder::RunStarted(bool resumed) {
   tick_ = 0;
   rows_.clear();
   cutShort_ = false;
-  startTexts_ = {x1_.Text(), m1_.Text(), v1_.Text(), x2_.Text(), m2_.Text(), v2_.Text()};
+  startTexts_ = ShownTexts(fields_);
   Take(false);
 }
 

@@ -20,6 +20,9 @@ namespace korvane::control {
 // The rows a record keeps at most, row 0 included: about 20 MB. The run goes on beyond them.
 inline constexpr std::size_t kMostRecordedRows = 100000;
 
+// The six texts the fields show now, in the order x1, m1, v1, x2, m2, v2.
+RunTexts ShownTexts(const RunControls& fields);
+
 class RunRecorder : private RunObserver {
  public:
   // Follows control, reading fields (the window's controls) and state (the run control's) as
@@ -50,7 +53,7 @@ class RunRecorder : private RunObserver {
   void Take(bool impact);
 
   RunControl& control_;
-  const TextField &x1_, &m1_, &v1_, &x2_, &m2_, &v2_;
+  const RunControls fields_;
   const TBouleState& state_;
   std::function<void(const RunRow&)> each_;
   RunRow current_;  // the row given to each_

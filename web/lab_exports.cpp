@@ -32,15 +32,7 @@ PageLab*& CurrentLab() {
 
 PageLab::PageLab(korvane::control::RunControl& control, const korvane::control::RunControls& fields,
                  const korvane::TBouleState& state)
-    : control_(control),
-      x1_(fields.edtX1),
-      m1_(fields.edtM1),
-      v1_(fields.edtV1),
-      x2_(fields.edtX2),
-      m2_(fields.edtM2),
-      v2_(fields.edtV2),
-      state_(state),
-      recorder_(control, fields, state) {
+    : control_(control), fields_(fields), state_(state), recorder_(control, fields, state) {
   control_.AddObserver(*this);
   CurrentLab() = this;
 }
@@ -56,7 +48,7 @@ PageLab* PageLab::Current() {
 }
 
 korvane::control::RunTexts PageLab::FieldTexts() const {
-  return {x1_.Text(), m1_.Text(), v1_.Text(), x2_.Text(), m2_.Text(), v2_.Text()};
+  return korvane::control::ShownTexts(fields_);
 }
 
 void PageLab::RunStarted(bool resumed) {

@@ -43,7 +43,7 @@ class PageLab final : private korvane::control::RunObserver {
   void RunReset() override;
 
   korvane::control::RunControl& control_;
-  const korvane::control::TextField &x1_, &m1_, &v1_, &x2_, &m2_, &v2_;
+  const korvane::control::RunControls fields_;
   const korvane::TBouleState& state_;
   korvane::control::RunRecorder recorder_;  // told of each event before this
   int record_ = 0;
