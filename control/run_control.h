@@ -64,6 +64,9 @@ class RunControl {
   // Paused, with no Reset since the last Start: after a Reset the fields show the start's texts
   // while the state still holds where the run stopped, and only a Start reads them again.
   bool CanTickOnce() const;
+  // Reset ran since the last Start that read the fields (its texts written, even where its
+  // placing stopped on an error): they show a start's texts again.
+  bool ResetSinceStart() const { return resetSinceStart_; }
 
  private:
   // The handlers' bodies, which throw on an error.

@@ -53,7 +53,6 @@ korvane::control::RunTexts PageLab::FieldTexts() const {
 
 void PageLab::RunStarted(bool resumed) {
   ++changes_;
-  resetSinceStart_ = false;
   if (resumed)
     return;
   ++record_;
@@ -69,7 +68,6 @@ void PageLab::TickCompleted(bool impact) {
 
 void PageLab::RunReset() {
   ++changes_;
-  resetSinceStart_ = true;
 }
 
 }  // namespace korvane::web

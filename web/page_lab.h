@@ -31,7 +31,7 @@ class PageLab final : private korvane::control::RunObserver {
   // Changes whenever the table's numbers may: at each Start, impact and Reset.
   int Changes() const { return changes_; }
   // Reset since the record's last Start: the fields show a start's texts again.
-  bool ResetSinceStart() const { return resetSinceStart_; }
+  bool ResetSinceStart() const { return control_.ResetSinceStart(); }
   // The state after the last impact applied in this record, if any.
   const std::optional<korvane::TBouleState>& AfterImpact() const { return afterImpact_; }
   // The six texts the fields show now.
@@ -48,7 +48,6 @@ class PageLab final : private korvane::control::RunObserver {
   korvane::control::RunRecorder recorder_;  // told of each event before this
   int record_ = 0;
   int changes_ = 0;
-  bool resetSinceStart_ = false;
   std::optional<korvane::TBouleState> afterImpact_;
 };
 

@@ -193,22 +193,6 @@ const char* VerbName(Step::Verb verb) {
   return spelling->name;
 }
 
-const char* RunStateName(RunState state) {
-  switch (state) {
-    case RunState::kIdle:
-      return "Idle";
-    case RunState::kRunning:
-      return "Running";
-    case RunState::kPaused:
-      return "Paused";
-    case RunState::kEnded:
-      return "Ended";
-    case RunState::kOther:
-      break;
-  }
-  return "Other";
-}
-
 std::vector<Step> ParseScript(const std::string& script) {
   std::vector<Step> steps;
   std::istringstream all(script);

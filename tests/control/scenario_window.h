@@ -13,8 +13,6 @@
 
 namespace korvane::testing {
 
-const char* RunStateName(RunState state);
-
 // One step of a script. Steps are separated by ";":
 //   link <query> | start | reset | tick [n] | paste <field> [text] | resize <width> <height> |
 //   notimer | separator <c> | escape | whileopen <step>

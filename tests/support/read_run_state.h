@@ -7,22 +7,23 @@
 
 namespace korvane::testing {
 
-enum class RunState { kIdle, kRunning, kPaused, kEnded, kOther };
+// The run control's states, by the same values, and Other.
+enum class RunState {
+  kIdle = static_cast<int>(control::RunState::kIdle),
+  kRunning = static_cast<int>(control::RunState::kRunning),
+  kPaused = static_cast<int>(control::RunState::kPaused),
+  kEnded = static_cast<int>(control::RunState::kEnded),
+  kOther
+};
 
 inline RunState ReadRunState(control::RunState run, const control::RunLook& shown) {
-  if (control::LookOf(run) != shown)
-    return RunState::kOther;
-  switch (run) {
-    case control::RunState::kIdle:
-      return RunState::kIdle;
-    case control::RunState::kRunning:
-      return RunState::kRunning;
-    case control::RunState::kPaused:
-      return RunState::kPaused;
-    case control::RunState::kEnded:
-      return RunState::kEnded;
-  }
-  return RunState::kOther;
+  return control::LookOf(run) == shown ? static_cast<RunState>(run) : RunState::kOther;
+}
+
+// The run control's name of the state ("Idle", ...), or "Other".
+inline const char* RunStateName(RunState state) {
+  return state == RunState::kOther ? "Other"
+                                   : control::RunStateName(static_cast<control::RunState>(state));
 }
 
 }  // namespace korvane::testing
